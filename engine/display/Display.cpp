@@ -1,0 +1,81 @@
+#include "engine/display/Display.h"
+
+namespace engine {
+
+Display::Display(const Directories& dirs, FontSystem& fonts)
+    : dirs_(dirs), fonts_(fonts), images_(dirs), stage_(std::make_shared<Group>(*this)) {
+  stage_->setName("stage");
+}
+
+Display::~Display() = default;
+
+template <class T>
+std::shared_ptr<T> Display::place(Group& parent, std::shared_ptr<T> obj, double x, double y) {
+  obj->setPosition(x, y);
+  parent.add(obj);
+  return obj;
+}
+
+GroupPtr Display::newGroup(Group& parent) {
+  return place(parent, std::make_shared<Group>(*this), 0, 0);
+}
+
+std::shared_ptr<RectObject> Display::newRect(Group& parent, double x, double y, double w,
+                                             double h) {
+  return place(parent, std::make_shared<RectObject>(*this, w, h), x, y);
+}
+
+std::shared_ptr<RectObject> Display::newRoundedRect(Group& parent, double x, double y, double w,
+                                                    double h, double radius) {
+  return place(parent, std::make_shared<RectObject>(*this, w, h, radius < 0 ? 0 : radius), x, y);
+}
+
+std::shared_ptr<LineObject> Display::newLine(Group& parent, const std::vector<Point>& points) {
+  Point origin = points.empty() ? Point{} : points.front();
+  std::vector<Point> rel;
+  rel.reserve(points.size());
+  for (const auto& p : points) rel.push_back({p.x - origin.x, p.y - origin.y});
+  return place(parent, std::make_shared<LineObject>(*this, std::move(rel)), origin.x, origin.y);
+}
+
+std::shared_ptr<ImageObject> Display::newImage(Group& parent, const std::string& name, Dir dir,
+                                               double x, double y, double w, double h) {
+  LoadedPicture loaded = images_.load(name, dir, usesDoubleImages());
+  if (!loaded.picture) return nullptr;
+  return place(parent, std::make_shared<ImageObject>(*this, loaded.picture, name, w, h), x, y);
+}
+
+std::shared_ptr<ImageObject> Display::newImage(Group& parent, const std::string& name, Dir dir,
+                                               double x, double y) {
+  LoadedPicture loaded = images_.load(name, dir, false);
+  if (!loaded.picture) return nullptr;
+  double w = loaded.picture->pixelWidth(), h = loaded.picture->pixelHeight();
+  return place(parent, std::make_shared<ImageObject>(*this, loaded.picture, name, w, h), x, y);
+}
+
+ImageSheetPtr Display::newImageSheet(const std::string& name, Dir dir, int frameWidth,
+                                     int frameHeight, int frameCount) {
+  LoadedPicture loaded = images_.load(name, dir, usesDoubleImages());
+  if (!loaded.picture || frameWidth <= 0 || frameHeight <= 0 || frameCount <= 0) return nullptr;
+  int factor = loaded.file == name ? 1 : 2;
+  auto sheet = std::make_shared<ImageSheet>();
+  sheet->picture = loaded.picture;
+  sheet->source = name;
+  sheet->frameWidth = frameWidth * factor;
+  sheet->frameHeight = frameHeight * factor;
+  sheet->frameCount = frameCount;
+  return sheet;
+}
+
+std::shared_ptr<SheetImageObject> Display::newSheetImage(Group& parent, const ImageSheetPtr& sheet,
+                                                         int frame, double x, double y, double w,
+                                                         double h) {
+  if (!sheet) return nullptr;
+  return place(parent, std::make_shared<SheetImageObject>(*this, sheet, frame, w, h), x, y);
+}
+
+std::shared_ptr<TextObject> Display::newText(Group& parent, TextSpec spec, double x, double y) {
+  return place(parent, std::make_shared<TextObject>(*this, std::move(spec)), x, y);
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+typedef struct _PangoFontMap PangoFontMap;
+typedef struct _PangoContext PangoContext;
+typedef struct _PangoLayout PangoLayout;
+typedef struct _cairo cairo_t;
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextStyle {
+  std::string text;
+  std::string font;   // the app's font names; unknown names get the regular face
+  double size = 13;   // content units
+  double width = 0;   // 0: one line; > 0: wrap at blanks, long words broken by character
+  TextAlign align = TextAlign::Left;
+};
+
+// A laid-out text; sizes in content units.
+class TextLayout {
+public:
+  explicit TextLayout(PangoLayout* layout);  // takes ownership
+  ~TextLayout();
+  TextLayout(const TextLayout&) = delete;
+  TextLayout& operator=(const TextLayout&) = delete;
+
+  double width() const { return width_; }
+  double height() const { return height_; }
+  // Draws with its top-left at the current origin of cr, in the current source colour.
+  void draw(cairo_t* cr) const;
+
+private:
+  PangoLayout* layout_;
+  double width_ = 0;
+  double height_ = 0;
+};
+
+// Text layout on a private font configuration: only the bundled faces, no hinting, so a text
+// measures the same on every machine, in every backend and at every scale.
+class FontSystem {
+public:
+  explicit FontSystem(const std::filesystem::path& fontDir);
+  ~FontSystem();
+  FontSystem(const FontSystem&) = delete;
+  FontSystem& operator=(const FontSystem&) = delete;
+
+  std::shared_ptr<TextLayout> layout(const TextStyle& style) const;
+  bool ready() const { return context_ != nullptr; }
+
+private:
+  PangoFontMap* fontMap_ = nullptr;
+  PangoContext* context_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,6 @@
+// The HTTP library comes in through this header only, so that its own warnings never count
+// against ours.
+#pragma once
+#pragma GCC system_header
+
+#include <httplib.h>

@@ -1,0 +1,43 @@
+#include "service/ServiceClock.h"
+
+#include <cctype>
+#include <ctime>
+
+namespace standin {
+
+std::string ServiceClock::now() const {
+  {
+    std::lock_guard lock(mutex_);
+    if (fixed_) return *fixed_;
+  }
+  const std::time_t seconds = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
+}
+
+bool ServiceClock::setNow(const std::string& timestamp) {
+  if (!isTimestamp(timestamp)) return false;
+  std::lock_guard lock(mutex_);
+  fixed_ = timestamp;
+  return true;
+}
+
+void ServiceClock::useRealTime() {
+  std::lock_guard lock(mutex_);
+  fixed_.reset();
+}
+
+bool ServiceClock::isTimestamp(std::string_view text) {
+  constexpr std::string_view pattern = "dddd-dd-dd dd:dd:dd";
+  if (text.size() != pattern.size()) return false;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+    if (pattern[i] == 'd' ? !digit : text[i] != pattern[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace standin
