@@ -6,7 +6,7 @@ enum class Property { X, Y, Alpha, XScale, YScale, Rotation, Width, Height };
 
 // What an animation can drive: display objects and native fields.
 class Animatable {
-public:
+ public:
   virtual ~Animatable() = default;
   virtual double property(Property p) const = 0;
   virtual void setProperty(Property p, double value) = 0;

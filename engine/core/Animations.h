@@ -26,14 +26,14 @@ struct AnimationOptions {
 // in a frame. Start values are read when an animation starts (after its delay); the last frame
 // writes the exact end values before the completion runs.
 class Animations {
-public:
+ public:
   explicit Animations(const Clock& clock) : clock_(clock) {}
   Handle to(std::weak_ptr<Animatable> target, const AnimationTargets& end, double timeMs,
             AnimationOptions options = {});
   void step(double now);
   bool running() const { return !entries_.empty(); }
 
-private:
+ private:
   struct Entry;
   std::vector<std::shared_ptr<Entry>> entries_;
   const Clock& clock_;

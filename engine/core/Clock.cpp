@@ -21,9 +21,13 @@ double steadyMs() {
 
 SystemClock::SystemClock() : origin_(steadyMs() - VirtualClock::kStart) {}
 
-double SystemClock::now() const { return steadyMs() - origin_; }
+double SystemClock::now() const {
+  return steadyMs() - origin_;
+}
 
-std::time_t SystemClock::unixSeconds() const { return std::time(nullptr); }
+std::time_t SystemClock::unixSeconds() const {
+  return std::time(nullptr);
+}
 
 // A fixed, ordinary moment (2027-01-03 10:00:00 UTC) so headless runs are repeatable.
 VirtualClock::VirtualClock() : wallBase_(1798970400) {}

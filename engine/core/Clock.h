@@ -18,7 +18,7 @@ struct LocalDate {
 // timers and touches, and the wall clock (Unix seconds, local date) taken from the same source
 // so tests can set both.
 class Clock {
-public:
+ public:
   virtual ~Clock() = default;
   virtual double now() const = 0;
   virtual std::time_t unixSeconds() const = 0;
@@ -27,18 +27,18 @@ public:
 
 // Real time: steady for the monotonic part, the system clock for the wall part.
 class SystemClock final : public Clock {
-public:
+ public:
   SystemClock();
   double now() const override;
   std::time_t unixSeconds() const override;
 
-private:
+ private:
   double origin_;
 };
 
 // Virtual time for headless runs and tests: moves only when told to.
 class VirtualClock final : public Clock {
-public:
+ public:
   // NOTE: starts well above 0 so that code treating 0 as "never" cannot pass by accident.
   static constexpr double kStart = 100000.0;
 
@@ -50,7 +50,7 @@ public:
   // The wall clock runs along with the virtual one from the value given here.
   void setUnixSeconds(std::time_t seconds);
 
-private:
+ private:
   double now_ = kStart;
   double wallBaseMs_ = kStart;
   std::time_t wallBase_ = 0;

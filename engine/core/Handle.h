@@ -17,7 +17,7 @@ struct Cancellable {
 };
 
 class Handle {
-public:
+ public:
   Handle() = default;
   explicit Handle(std::weak_ptr<Cancellable> target) : target_(std::move(target)) {}
 
@@ -34,7 +34,7 @@ public:
   }
   explicit operator bool() const { return !target_.expired(); }
 
-private:
+ private:
   std::weak_ptr<Cancellable> target_;
 };
 

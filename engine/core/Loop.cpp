@@ -45,11 +45,17 @@ Handle Loop::onFrame(std::function<void(const FrameEvent&)> fn) {
   return Handle(l);
 }
 
-void Loop::post(std::function<void()> fn) { queue_.push_back(std::move(fn)); }
+void Loop::post(std::function<void()> fn) {
+  queue_.push_back(std::move(fn));
+}
 
-void Loop::addSource(LoopSource* source) { sources_.push_back(source); }
+void Loop::addSource(LoopSource* source) {
+  sources_.push_back(source);
+}
 
-void Loop::removeSource(LoopSource* source) { std::erase(sources_, source); }
+void Loop::removeSource(LoopSource* source) {
+  std::erase(sources_, source);
+}
 
 bool Loop::sourcesBusy() const {
   return std::any_of(sources_.begin(), sources_.end(), [](auto* s) { return s->busy(); });

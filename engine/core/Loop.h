@@ -18,7 +18,7 @@ struct FrameEvent {
 // Something outside the loop that produces completions (network, audio): pumped at the start
 // of every turn, on the loop's thread.
 class LoopSource {
-public:
+ public:
   virtual ~LoopSource() = default;
   // Moves finished work into the loop's queue. May wait up to waitMs for something to finish.
   virtual void pump(double waitMs) = 0;
@@ -32,7 +32,7 @@ public:
 // Work added during a dispatch takes effect from the next dispatch; work removed during a
 // dispatch never runs again.
 class Loop {
-public:
+ public:
   explicit Loop(Clock& clock, int framesPerSecond = 60);
   Loop(const Loop&) = delete;
   Loop& operator=(const Loop&) = delete;
@@ -62,7 +62,7 @@ public:
   // Anything that would make a later turn do work without outside input.
   bool hasFrameWork() const;
 
-private:
+ private:
   struct Timer;
   struct FrameListener;
   bool runQueue();

@@ -21,7 +21,7 @@ namespace engine {
 // display object, and the flag that tells the renderer something changed.
 // Every object is made at its top-left (anchor 0, 0); callers set another anchor where needed.
 class Display {
-public:
+ public:
   Display(const Directories& dirs, FontSystem& fonts);
   ~Display();
   Display(const Display&) = delete;
@@ -63,7 +63,7 @@ public:
   FontSystem& fonts() { return fonts_; }
   const Directories& directories() const { return dirs_; }
 
-private:
+ private:
   template <class T>
   std::shared_ptr<T> place(Group& parent, std::shared_ptr<T> obj, double x, double y);
 

@@ -45,8 +45,12 @@ void DisplayObject::setVisible(bool v) {
   if (visible_ != v) visible_ = v, changed();
 }
 
-double DisplayObject::width() const { return 0; }
-double DisplayObject::height() const { return 0; }
+double DisplayObject::width() const {
+  return 0;
+}
+double DisplayObject::height() const {
+  return 0;
+}
 
 Bounds DisplayObject::localBounds() const {
   Bounds b;
@@ -67,9 +71,13 @@ Affine DisplayObject::contentTransform() const {
   return m;
 }
 
-Bounds DisplayObject::contentBounds() const { return contentTransform().map(localBounds()); }
+Bounds DisplayObject::contentBounds() const {
+  return contentTransform().map(localBounds());
+}
 
-Bounds DisplayObject::boundsInParent() const { return localTransform().map(localBounds()); }
+Bounds DisplayObject::boundsInParent() const {
+  return localTransform().map(localBounds());
+}
 
 double DisplayObject::effectiveAlpha() const {
   double a = alpha_;

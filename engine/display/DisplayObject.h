@@ -24,7 +24,7 @@ using TapListener = std::function<bool(const TapEvent&)>;
 // is out of the tree, has no listeners, and its animations end silently, so every later
 // operation on it is harmless.
 class DisplayObject : public Animatable, public std::enable_shared_from_this<DisplayObject> {
-public:
+ public:
   DisplayObject(Display& display, ObjectKind kind);
   ~DisplayObject() override;
   DisplayObject(const DisplayObject&) = delete;
@@ -97,12 +97,12 @@ public:
   void setProperty(Property p, double value) override;
   bool isAlive() const override { return !removed_; }
 
-protected:
+ protected:
   void changed();
   // Leaves that can be resized by code and animations.
   virtual void setSizeProperty(Property, double) {}
 
-private:
+ private:
   friend class Group;
   virtual void markRemoved();
 

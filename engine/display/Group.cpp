@@ -16,7 +16,9 @@ void Group::detach(const ObjectPtr& child) {
   }
 }
 
-void Group::add(const ObjectPtr& child) { insert(children_.size() + 1, child); }
+void Group::add(const ObjectPtr& child) {
+  insert(children_.size() + 1, child);
+}
 
 void Group::insert(std::size_t index, const ObjectPtr& child) {
   if (!child || child.get() == this || child->isRemoved() || isRemoved()) return;

@@ -11,7 +11,7 @@ namespace engine {
 // Ordered children, bottom first. Groups have no area of their own and ignore their anchor:
 // they rotate and scale about their origin.
 class Group : public DisplayObject {
-public:
+ public:
   explicit Group(Display& display);
 
   // Appends on top; an object that lies in another group moves here.
@@ -35,7 +35,7 @@ public:
   // Union of the children's boxes, invisible and transparent ones included.
   Bounds localBounds() const override;
 
-private:
+ private:
   void markRemoved() override;
   void detach(const ObjectPtr& child);
 

@@ -9,7 +9,7 @@ namespace engine {
 
 // A picture from a file, drawn stretched to its box.
 class ImageObject : public DisplayObject {
-public:
+ public:
   ImageObject(Display& display, PicturePtr picture, std::string source, double w, double h);
 
   double width() const override { return w_; }
@@ -19,10 +19,10 @@ public:
   // The name the object was made from (the resource path it shows).
   const std::string& source() const { return source_; }
 
-protected:
+ protected:
   void setSizeProperty(Property p, double v) override;
 
-private:
+ private:
   PicturePtr picture_;
   std::string source_;
   double w_, h_;

@@ -11,7 +11,7 @@ namespace engine {
 struct ImageSheet {
   PicturePtr picture;
   std::string source;
-  int frameWidth = 0;   // in pixels of the file
+  int frameWidth = 0;  // in pixels of the file
   int frameHeight = 0;
   int frameCount = 0;
 

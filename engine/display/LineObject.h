@@ -8,7 +8,7 @@ namespace engine {
 
 // A polyline through points given relative to the object's position.
 class LineObject : public DisplayObject {
-public:
+ public:
   LineObject(Display& display, std::vector<Point> points);
 
   const std::vector<Point>& points() const { return points_; }
@@ -21,7 +21,7 @@ public:
   double height() const override { return pointBounds().height(); }
   Bounds localBounds() const override { return pointBounds(); }
 
-private:
+ private:
   Bounds pointBounds() const;
   std::vector<Point> points_;
   Color color_{0, 0, 0, 1};

@@ -8,7 +8,7 @@ namespace engine {
 
 // A rectangle, or a rounded one when made with a corner radius; fill and/or stroke.
 class RectObject : public DisplayObject {
-public:
+ public:
   RectObject(Display& display, double w, double h, double radius = -1);
 
   double width() const override { return w_; }
@@ -23,10 +23,10 @@ public:
   double strokeWidth() const { return strokeWidth_; }
   void setStroke(const Color& c, double width);
 
-protected:
+ protected:
   void setSizeProperty(Property p, double v) override;
 
-private:
+ private:
   double w_, h_;
   double radius_;
   std::optional<Color> fill_ = Color{255, 255, 255, 1};

@@ -7,7 +7,7 @@ namespace engine {
 
 // One frame of an image sheet, drawn at its own size (stretching allowed).
 class SheetImageObject : public DisplayObject {
-public:
+ public:
   SheetImageObject(Display& display, ImageSheetPtr sheet, int frame, double w, double h);
 
   double width() const override { return w_; }
@@ -18,10 +18,10 @@ public:
   void setFrame(int frame);
   const ImageSheetPtr& sheet() const { return sheet_; }
 
-protected:
+ protected:
   void setSizeProperty(Property p, double v) override;
 
-private:
+ private:
   ImageSheetPtr sheet_;
   int frame_ = 1;
   double w_, h_;

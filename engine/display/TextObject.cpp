@@ -10,8 +10,8 @@ TextObject::TextObject(Display& display, TextSpec spec)
 }
 
 void TextObject::relayout() {
-  layout_ = display().fonts().layout(
-      {spec_.text, spec_.font, spec_.size, spec_.width, spec_.align});
+  layout_ =
+      display().fonts().layout({spec_.text, spec_.font, spec_.size, spec_.width, spec_.align});
   changed();
 }
 
@@ -31,10 +31,18 @@ void TextObject::setSize(double size) {
   relayout();
 }
 
-double TextObject::measuredWidth() const { return layout_ ? layout_->width() : 0; }
-double TextObject::measuredHeight() const { return layout_ ? layout_->height() : 0; }
+double TextObject::measuredWidth() const {
+  return layout_ ? layout_->width() : 0;
+}
+double TextObject::measuredHeight() const {
+  return layout_ ? layout_->height() : 0;
+}
 
-double TextObject::width() const { return spec_.width > 0 ? spec_.width : measuredWidth(); }
-double TextObject::height() const { return spec_.height > 0 ? spec_.height : measuredHeight(); }
+double TextObject::width() const {
+  return spec_.width > 0 ? spec_.width : measuredWidth();
+}
+double TextObject::height() const {
+  return spec_.height > 0 ? spec_.height : measuredHeight();
+}
 
 }  // namespace engine

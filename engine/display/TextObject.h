@@ -20,7 +20,7 @@ struct TextSpec {
 
 // A text, laid out at once so its measured size is known when it is made.
 class TextObject : public DisplayObject {
-public:
+ public:
   TextObject(Display& display, TextSpec spec);
 
   const std::string& text() const { return spec_.text; }
@@ -38,7 +38,7 @@ public:
   double measuredHeight() const;
   const std::shared_ptr<TextLayout>& layout() const { return layout_; }
 
-private:
+ private:
   void relayout();
   TextSpec spec_;
   std::shared_ptr<TextLayout> layout_;

@@ -9,9 +9,13 @@ Canvas::Canvas(int width, int height)
       height_(height),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
 
-Canvas::~Canvas() { cairo_surface_destroy(surface_); }
+Canvas::~Canvas() {
+  cairo_surface_destroy(surface_);
+}
 
-int Canvas::stride() const { return cairo_image_surface_get_stride(surface_); }
+int Canvas::stride() const {
+  return cairo_image_surface_get_stride(surface_);
+}
 
 const unsigned char* Canvas::pixels() const {
   cairo_surface_flush(surface_);

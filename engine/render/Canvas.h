@@ -8,7 +8,7 @@ namespace engine {
 
 // The one pixel buffer a frame is drawn into: premultiplied ARGB32, device pixels.
 class Canvas {
-public:
+ public:
   Canvas(int width, int height);
   ~Canvas();
   Canvas(const Canvas&) = delete;
@@ -21,7 +21,7 @@ public:
   cairo_surface_t* surface() const { return surface_; }
   bool writePng(const std::string& path) const;
 
-private:
+ private:
   int width_, height_;
   cairo_surface_t* surface_;
 };

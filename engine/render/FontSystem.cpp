@@ -15,9 +15,13 @@ TextLayout::TextLayout(PangoLayout* layout) : layout_(layout) {
   height_ = static_cast<double>(logical.height) / PANGO_SCALE;
 }
 
-TextLayout::~TextLayout() { g_object_unref(layout_); }
+TextLayout::~TextLayout() {
+  g_object_unref(layout_);
+}
 
-void TextLayout::draw(cairo_t* cr) const { pango_cairo_show_layout(cr, layout_); }
+void TextLayout::draw(cairo_t* cr) const {
+  pango_cairo_show_layout(cr, layout_);
+}
 
 namespace {
 
@@ -37,8 +41,8 @@ Face faceFor(const std::string& font) {
 
 FontSystem::FontSystem(const std::filesystem::path& fontDir) {
   FcConfig* config = FcConfigCreate();
-  for (const char* file :
-       {"OpenSans-Regular.ttf", "OpenSans-Bold.ttf", "OpenSans-BoldItalic.ttf", "OpenSans-Italic.ttf"}) {
+  for (const char* file : {"OpenSans-Regular.ttf", "OpenSans-Bold.ttf", "OpenSans-BoldItalic.ttf",
+                           "OpenSans-Italic.ttf"}) {
     auto path = (fontDir / file).string();
     FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str()));
   }

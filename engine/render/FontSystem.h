@@ -15,15 +15,15 @@ enum class TextAlign { Left, Center, Right };
 
 struct TextStyle {
   std::string text;
-  std::string font;   // the app's font names; unknown names get the regular face
-  double size = 13;   // content units
-  double width = 0;   // 0: one line; > 0: wrap at blanks, long words broken by character
+  std::string font;  // the app's font names; unknown names get the regular face
+  double size = 13;  // content units
+  double width = 0;  // 0: one line; > 0: wrap at blanks, long words broken by character
   TextAlign align = TextAlign::Left;
 };
 
 // A laid-out text; sizes in content units.
 class TextLayout {
-public:
+ public:
   explicit TextLayout(PangoLayout* layout);  // takes ownership
   ~TextLayout();
   TextLayout(const TextLayout&) = delete;
@@ -34,7 +34,7 @@ public:
   // Draws with its top-left at the current origin of cr, in the current source colour.
   void draw(cairo_t* cr) const;
 
-private:
+ private:
   PangoLayout* layout_;
   double width_ = 0;
   double height_ = 0;
@@ -43,7 +43,7 @@ private:
 // Text layout on a private font configuration: only the bundled faces, no hinting, so a text
 // measures the same on every machine, in every backend and at every scale.
 class FontSystem {
-public:
+ public:
   explicit FontSystem(const std::filesystem::path& fontDir);
   ~FontSystem();
   FontSystem(const FontSystem&) = delete;
@@ -52,7 +52,7 @@ public:
   std::shared_ptr<TextLayout> layout(const TextStyle& style) const;
   bool ready() const { return context_ != nullptr; }
 
-private:
+ private:
   PangoFontMap* fontMap_ = nullptr;
   PangoContext* context_ = nullptr;
 };

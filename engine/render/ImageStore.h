@@ -18,7 +18,7 @@ struct LoadedPicture {
 // Decodes PNG and JPEG files and shares a decoded picture while it is shown and its file is
 // unchanged: a file rewritten under the same name (a fresh download, a new crop) is read afresh.
 class ImageStore {
-public:
+ public:
   explicit ImageStore(const Directories& dirs) : dirs_(dirs) {}
 
   // preferDouble: try name with "@2" before the extension first, then the plain name.
@@ -27,7 +27,7 @@ public:
   static std::string doubleName(const std::string& name);
   static PicturePtr decodeFile(const std::filesystem::path& path);
 
-private:
+ private:
   // Weak, so a picture lives only while something shows it.
   struct Cached {
     std::weak_ptr<const Picture> picture;

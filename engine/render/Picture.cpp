@@ -9,6 +9,8 @@ Picture::Picture(cairo_surface_t* surface)
       width_(cairo_image_surface_get_width(surface)),
       height_(cairo_image_surface_get_height(surface)) {}
 
-Picture::~Picture() { cairo_surface_destroy(surface_); }
+Picture::~Picture() {
+  cairo_surface_destroy(surface_);
+}
 
 }  // namespace engine

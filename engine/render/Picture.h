@@ -8,7 +8,7 @@ namespace engine {
 
 // A decoded picture: a cairo image surface (premultiplied ARGB32) and its pixel size.
 class Picture {
-public:
+ public:
   explicit Picture(cairo_surface_t* surface);  // takes ownership
   ~Picture();
   Picture(const Picture&) = delete;
@@ -18,7 +18,7 @@ public:
   int pixelWidth() const { return width_; }
   int pixelHeight() const { return height_; }
 
-private:
+ private:
   cairo_surface_t* surface_;
   int width_;
   int height_;

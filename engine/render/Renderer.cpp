@@ -122,8 +122,10 @@ void Renderer::drawLeaf(cairo_t* cr, const DisplayObject& obj, double alpha) {
       roundedPath(cr, x0, y0, w, h, r.radius());
       if (r.fill()) {
         setColor(cr, *r.fill(), alpha);
-        if (r.stroke() && r.strokeWidth() > 0) cairo_fill_preserve(cr);
-        else cairo_fill(cr);
+        if (r.stroke() && r.strokeWidth() > 0)
+          cairo_fill_preserve(cr);
+        else
+          cairo_fill(cr);
       }
       if (r.stroke() && r.strokeWidth() > 0) {
         if (!r.fill()) {

@@ -17,14 +17,14 @@ class Group;
 // Draws above the scene graph (native fields, the activity indicator, alerts), in content units:
 // the context arrives with the content-to-pixel transform applied.
 class OverlayPainter {
-public:
+ public:
   virtual ~OverlayPainter() = default;
   virtual void paint(cairo_t* cr, const Viewport& viewport) = 0;
 };
 
 // Draws a display tree with cairo. Objects outside the visible area are skipped.
 class Renderer {
-public:
+ public:
   void render(const Group& root, Canvas& canvas, const Viewport& viewport,
               const std::vector<OverlayPainter*>& overlays = {});
   // Renders a content rectangle of the tree as shown (no overlays) at device pixels and saves it
@@ -32,7 +32,7 @@ public:
   bool captureJpeg(const Group& root, const Viewport& viewport, const Bounds& region,
                    const std::string& path, int quality = 90);
 
-private:
+ private:
   void drawObject(cairo_t* cr, const DisplayObject& obj, const Affine& parent, double alpha);
   void drawLeaf(cairo_t* cr, const DisplayObject& obj, double alpha);
 

@@ -25,8 +25,12 @@ struct Viewport {
   double rightX() const { return (pixelWidth - offsetX) / scale; }
   double bottomY() const { return (pixelHeight - offsetY) / scale; }
   Bounds visibleContent() const;
-  Point toContent(double px, double py) const { return {(px - offsetX) / scale, (py - offsetY) / scale}; }
-  Affine contentToPixels() const { return Affine::translate(offsetX, offsetY) * Affine::scale(scale, scale); }
+  Point toContent(double px, double py) const {
+    return {(px - offsetX) / scale, (py - offsetY) / scale};
+  }
+  Affine contentToPixels() const {
+    return Affine::translate(offsetX, offsetY) * Affine::scale(scale, scale);
+  }
 };
 
 }  // namespace engine

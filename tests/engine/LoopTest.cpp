@@ -41,9 +41,18 @@ struct LoopFixture : ::testing::Test {
 TEST_F(LoopFixture, TimersFireAtTheirDueTimeInDueThenCreationOrder) {
   const double t0 = clock.now();
   std::vector<double> at;
-  loop.after(50, [&] { log.push_back("b50"); at.push_back(clock.now() - t0); });
-  loop.after(20, [&] { log.push_back("a20"); at.push_back(clock.now() - t0); });
-  loop.after(50, [&] { log.push_back("c50"); at.push_back(clock.now() - t0); });
+  loop.after(50, [&] {
+    log.push_back("b50");
+    at.push_back(clock.now() - t0);
+  });
+  loop.after(20, [&] {
+    log.push_back("a20");
+    at.push_back(clock.now() - t0);
+  });
+  loop.after(50, [&] {
+    log.push_back("c50");
+    at.push_back(clock.now() - t0);
+  });
   run(100);
   EXPECT_EQ(log, (std::vector<std::string>{"a20", "b50", "c50"}));
   EXPECT_EQ(at, (std::vector<double>{20, 50, 50}));

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/DisplayFixture.h"
+
+namespace {
+
+using engine::Dir;
+using enginetest::DisplayFixture;
+
+using DisplayTest = DisplayFixture;
+
+TEST_F(DisplayTest, GroupBoundsIncludeHiddenAndTransparentChildrenAndStartAtTheTopmostChild) {
+  auto g = display.newGroup(display.stage());
+  EXPECT_EQ(g->height(), 0);  // empty group
+  auto a = display.newRect(*g, 10, 30, 50, 20);
+  auto hidden = display.newRect(*g, 0, 100, 10, 40);
+  hidden->setVisible(false);
+  auto clear = display.newRect(*g, 200, 50, 10, 10);
+  clear->setAlpha(0);
+  // Height runs from the highest top (30) to the lowest bottom (140), not from the origin.
+  EXPECT_EQ(g->height(), 110);
+  EXPECT_EQ(g->width(), 210);
+  EXPECT_EQ(g->localBounds().yMin, 30);
+}
+
+TEST_F(DisplayTest, AnchorRotationAndScaleActAboutTheAnchorPoint) {
+  auto g = display.newGroup(display.stage());
+  g->setPosition(100, 200);
+  auto r = display.newRect(*g, 10, 10, 40, 20);
+  r->setAnchor(0.5, 0.5);
+  r->setRotation(90);
+  auto b = r->contentBounds();
+  EXPECT_DOUBLE_EQ(b.xMin, 100);  // 110 - 20/2
+  EXPECT_DOUBLE_EQ(b.xMax, 120);
+  EXPECT_DOUBLE_EQ(b.yMin, 190);  // 210 - 40/2
+  EXPECT_DOUBLE_EQ(b.yMax, 230);
+  r->setRotation(0);
+  r->setScale(2, 2);
+  b = r->contentBounds();
+  EXPECT_DOUBLE_EQ(b.xMin, 70);
+  EXPECT_DOUBLE_EQ(b.yMin, 190);
+  auto local = r->contentToLocal({110, 210});
+  EXPECT_NEAR(local.x, 0, 1e-9);
+  EXPECT_NEAR(local.y, 0, 1e-9);
+  auto back = r->localToContent({5, 5});
+  EXPECT_DOUBLE_EQ(back.x, 120);
+  EXPECT_DOUBLE_EQ(back.y, 220);
+}
+
+TEST_F(DisplayTest, EffectiveAlphaIsTheProductDownTheTree) {
+  auto outer = display.newGroup(display.stage());
+  auto inner = display.newGroup(*outer);
+  auto r = display.newRect(*inner, 0, 0, 1, 1);
+  outer->setAlpha(0.5);
+  inner->setAlpha(0.5);
+  r->setAlpha(0.8);
+  EXPECT_DOUBLE_EQ(r->effectiveAlpha(), 0.2);
+}
+
+TEST_F(DisplayTest, RemovingAGroupFreesItsSubtreeAndLeavesHarmlessHusks) {
+  auto g = display.newGroup(display.stage());
+  auto r = display.newRect(*g, 0, 0, 10, 10);
+  bool heard = false;
+  r->setTouchListener([&, r](const engine::TouchEvent&) { return heard = true; });
+  std::weak_ptr<engine::Group> weakGroup = g;
+  g->removeSelf();
+  g.reset();
+  EXPECT_TRUE(weakGroup.expired());
+  EXPECT_TRUE(r->isRemoved());
+  EXPECT_FALSE(r->touchListener());  // the cycle through the listener is broken
+  r->setX(50);                       // an operation on a removed object is harmless
+  EXPECT_EQ(r->parent(), nullptr);
+  EXPECT_FALSE(r->isShown());
+}
+
+TEST_F(DisplayTest, SizedImagesTakeTheDoubleFileFromOnePointFivePixelsPerUnit) {
+  writePng(Dir::Resource, "images/both.png", 10, 10);
+  writePng(Dir::Resource, "images/both@2.png", 20, 20);
+  writePng(Dir::Resource, "images/plain.png", 10, 10);
+  struct Case {
+    double ppu;
+    const char* name;
+    int expectedPixels;
+  };
+  const Case cases[] = {
+      {1.0, "images/both.png", 10}, {1.49, "images/both.png", 10}, {1.5, "images/both.png", 20},
+      {2.0, "images/both.png", 20}, {2.0, "images/plain.png", 10},  // no "@2" file: the plain one
+  };
+  for (const auto& c : cases) {
+    display.setPixelsPerUnit(c.ppu);
+    auto img = display.newImage(display.stage(), c.name, Dir::Resource, 0, 0, 10, 10);
+    ASSERT_TRUE(img) << c.name;
+    EXPECT_EQ(img->picture()->pixelWidth(), c.expectedPixels) << c.name << " at " << c.ppu;
+    EXPECT_EQ(img->width(), 10);
+    img->removeSelf();
+  }
+  // Natural size ignores "@2": one pixel per unit.
+  auto natural = display.newImage(display.stage(), "images/both.png", Dir::Resource, 0, 0);
+  ASSERT_TRUE(natural);
+  EXPECT_EQ(natural->width(), 10);
+}
+
+TEST_F(DisplayTest, MissingOrBrokenPicturesGiveNoObjectAndRewrittenFilesAreReadAfresh) {
+  EXPECT_FALSE(display.newImage(display.stage(), "nope.png", Dir::Temporary, 0, 0, 5, 5));
+  {
+    std::ofstream f(dirs.file("broken.jpg", Dir::Temporary));
+    f << "not a picture";
+  }
+  EXPECT_FALSE(display.newImage(display.stage(), "broken.jpg", Dir::Temporary, 0, 0, 5, 5));
+  // Same name in another directory does not count.
+  writePng(Dir::Documents, "photo.png", 8, 8);
+  EXPECT_FALSE(display.newImage(display.stage(), "photo.png", Dir::Temporary, 0, 0, 5, 5));
+
+  auto first = display.newImage(display.stage(), "photo.png", Dir::Documents, 0, 0);
+  ASSERT_TRUE(first);
+  writePng(Dir::Documents, "photo.png", 12, 12);
+  std::filesystem::last_write_time(
+      dirs.file("photo.png", Dir::Documents),
+      std::filesystem::file_time_type::clock::now() + std::chrono::seconds(5));
+  auto second = display.newImage(display.stage(), "photo.png", Dir::Documents, 0, 0);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->width(), 12);
+}
+
+TEST_F(DisplayTest, TextMeasuresAtOnceWrapsAndKeepsAFixedHeight) {
+  engine::TextSpec one{"Hoe gaat het vandaag?", "FS Me", 13};
+  auto line = display.newText(display.stage(), one, 0, 0);
+  EXPECT_GT(line->width(), 50);
+  EXPECT_GT(line->height(), 10);
+  double oneLine = line->height();
+
+  engine::TextSpec wrapped = one;
+  wrapped.width = 60;
+  auto w = display.newText(display.stage(), wrapped, 0, 0);
+  EXPECT_EQ(w->width(), 60);
+  EXPECT_GT(w->height(), 2 * oneLine - 1);
+
+  engine::TextSpec breaks = one;
+  breaks.text = "een\ntwee";
+  EXPECT_NEAR(display.newText(display.stage(), breaks, 0, 0)->height(), 2 * oneLine, 1);
+
+  engine::TextSpec fixed = wrapped;
+  fixed.height = 20;
+  EXPECT_EQ(display.newText(display.stage(), fixed, 0, 0)->height(), 20);
+
+  // The three app font names are all served, the bold one wider than the regular one.
+  engine::TextSpec bold = one;
+  bold.font = "FSMe-Bold";
+  EXPECT_GT(display.newText(display.stage(), bold, 0, 0)->width(), line->width());
+}
+
+}  // namespace
