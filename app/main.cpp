@@ -1,0 +1,116 @@
+// The launcher: picks the backend, sets up the engine for the device, boots the app.
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/App.h"
+#include "app/DisplayConfiguration.h"
+#include "app/LaunchOptions.h"
+#include "engine/backends/headless/CommandDriver.h"
+#include "engine/backends/headless/HeadlessHost.h"
+#include "engine/backends/sdl/SdlHost.h"
+#include "engine/backends/sdl/SdlWindow.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path resourceDir() {
+  if (const char* r = std::getenv("MIVARA_RESOURCES"); r && *r) return r;
+  return MIVARA_RESOURCE_DIR;
+}
+
+fs::path fontDir(const fs::path& resources) {
+  fs::path bundled = resources / "fonts";
+  return fs::exists(bundled / "OpenSans-Regular.ttf")
+             ? bundled
+             : fs::path("/usr/share/fonts/truetype/open-sans");
+}
+
+// The documents directory lasts between runs; the temporary one is fresh for every run.
+engine::Directories directoriesFor(const mivara::LaunchOptions& o) {
+  engine::Directories d;
+  d.resource = resourceDir();
+  if (o.documents) {
+    d.documents = *o.documents;
+  } else {
+    const char* home = std::getenv("HOME");
+    d.documents = fs::path(home && *home ? home : "/tmp") / ".local/share/mivara/documents";
+  }
+  d.temporary = o.temporary ? *o.temporary
+                            : fs::temp_directory_path() / ("mivara-" + std::to_string(getpid()));
+  std::error_code ec;
+  fs::create_directories(d.documents, ec);
+  fs::create_directories(d.temporary, ec);
+  return d;
+}
+
+engine::EngineSetup setupFor(const mivara::LaunchOptions& o, const engine::DeviceProfile& device) {
+  auto config = mivara::DisplayConfiguration::forDevice(device);
+  engine::EngineSetup s;
+  s.device = device;
+  s.contentWidth = config.contentWidth;
+  s.contentHeight = config.contentHeight;
+  s.framesPerSecond = config.framesPerSecond;
+  s.antialias = config.antialias;
+  s.directories = directoriesFor(o);
+  s.fontDir = fontDir(s.directories.resource);
+  return s;
+}
+
+int runHeadless(const mivara::LaunchOptions& options) {
+  auto factory = [&options](const engine::DeviceProfile& device) {
+    auto session = std::make_unique<engine::HeadlessSession>();
+    session->clock = std::make_unique<engine::VirtualClock>();
+    session->engine = std::make_unique<engine::Engine>(*session->clock, setupFor(options, device));
+    session->host = std::make_unique<engine::HeadlessHost>(*session->engine, *session->clock);
+    auto app = std::make_shared<mivara::App>(*session->engine, options.hostname);
+    session->host->setTouchSink([app = app.get()](const engine::TouchEvent& e) {
+      (void)app;
+      (void)e;
+    });
+    app->start();
+    session->app = app;
+    return session;
+  };
+  engine::CommandDriver driver(factory, options.device);
+  driver.run(std::cin, std::cout);
+  return 0;
+}
+
+int runWindow(const mivara::LaunchOptions& options) {
+  engine::SystemClock clock;
+  engine::Engine engine(clock, setupFor(options, options.device));
+  engine::SdlWindow window("Mivara", options.device.pixelWidth, options.device.pixelHeight);
+  if (!window.ok()) {
+    std::cerr << "mivara: cannot open a window: " << window.error() << "\n";
+    return 1;
+  }
+  engine::SdlHost host(engine, window);
+  mivara::App app(engine, options.hostname);
+  host.setTouchSink([&app](const engine::TouchEvent& e) {
+    (void)app;
+    (void)e;
+  });
+  app.start();
+  host.run();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  mivara::LaunchOptions options;
+  if (const char* h = std::getenv("MIVARA_HOSTNAME")) options.hostname = h;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (auto error = mivara::LaunchOptions::parse(args, options)) {
+    std::cerr << "mivara: " << *error << "\n" << mivara::LaunchOptions::usage();
+    return 2;
+  }
+  return options.headless ? runHeadless(options) : runWindow(options);
+}

@@ -1,0 +1,78 @@
+#include "engine/backends/sdl/SdlHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+SdlHost::SdlHost(Engine& engine, SdlWindow& window) : engine_(engine), window_(window) {}
+
+void SdlHost::touch(TouchPhase phase, int px, int py) {
+  Point p = engine_.viewport().toContent(px, py);
+  if (phase == TouchPhase::Began) start_ = p;
+  // Touch times never go backwards, even when two events share a clock reading.
+  double t = std::max(engine_.clock().now(), lastTouchTime_);
+  lastTouchTime_ = t;
+  TouchEvent e{0, phase, p.x, p.y, start_.x, start_.y, t, nullptr};
+  if (sink_) sink_(e);
+}
+
+void SdlHost::handle(const SDL_Event& e) {
+  for (auto& h : handlers_)
+    if (h(e)) return;
+  switch (e.type) {
+    case SDL_QUIT:
+      engine_.raise(AppEvent::Exit);
+      running_ = false;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine_.raise(AppEvent::Suspend);
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine_.raise(AppEvent::Resume);
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) engine_.display().markDirty();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+        mouseDown_ = true;
+        touch(TouchPhase::Began, e.button.x, e.button.y);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (mouseDown_) touch(TouchPhase::Moved, e.motion.x, e.motion.y);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+        mouseDown_ = false;
+        touch(TouchPhase::Ended, e.button.x, e.button.y);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlHost::run() {
+  Loop& loop = engine_.loop();
+  double nextFrame = engine_.clock().now();
+  while (running_) {
+    SDL_Event e;
+    while (running_ && SDL_PollEvent(&e)) handle(e);
+    if (!running_) break;
+    const double now = engine_.clock().now();
+    const bool isFrame = now >= nextFrame;
+    if (isFrame) {
+      nextFrame += loop.framePeriod();
+      // After a stall, start the cadence afresh instead of running frames to catch up.
+      if (nextFrame < now) nextFrame = now + loop.framePeriod();
+    }
+    loop.turn(isFrame);
+    if (isFrame && engine_.renderIfChanged()) window_.present(engine_.canvas());
+    double wait = nextFrame - engine_.clock().now();
+    if (auto due = loop.nextTimerDue()) wait = std::min(wait, *due - engine_.clock().now());
+    if (loop.sourcesBusy()) wait = std::min(wait, 5.0);
+    if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait)));
+  }
+}
+
+}  // namespace engine

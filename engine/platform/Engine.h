@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Loop.h"
+#include "engine/display/Display.h"
+#include "engine/platform/AppEvent.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Directories.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/FontSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Viewport.h"
+
+namespace engine {
+
+// What a backend needs to know to set up an engine instance.
+struct EngineSetup {
+  DeviceProfile device;
+  double contentWidth = 320;
+  double contentHeight = 570;
+  int framesPerSecond = 30;
+  bool antialias = false;
+  Directories directories;
+  std::filesystem::path fontDir;
+};
+
+// One engine instance: the loop, the scene graph and what draws it, the device. Backends own
+// it and feed it input and time; the app gets it by reference.
+class Engine {
+ public:
+  Engine(Clock& clock, EngineSetup setup);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Clock& clock() { return clock_; }
+  Loop& loop() { return loop_; }
+  Display& display() { return display_; }
+  const Viewport& viewport() const { return viewport_; }
+  Device& device() { return device_; }
+  const Directories& directories() const { return directories_; }
+  Renderer& renderer() { return renderer_; }
+  Canvas& canvas() { return canvas_; }
+
+  // Layers drawn above the scene graph, bottom first.
+  void addOverlayPainter(OverlayPainter* painter) { overlays_.push_back(painter); }
+  void removeOverlayPainter(OverlayPainter* painter) { std::erase(overlays_, painter); }
+  // Draws the current frame into the canvas.
+  void render();
+  // Draws only when something changed since the last frame; true when it drew.
+  bool renderIfChanged();
+  // Renders a content rectangle as shown (no overlays) and saves it as a JPEG.
+  bool captureJpeg(const Bounds& region, const std::filesystem::path& file);
+
+  void setAppEventListener(std::function<void(AppEvent)> listener) {
+    appEvents_ = std::move(listener);
+  }
+  void raise(AppEvent event) {
+    if (appEvents_) appEvents_(event);
+  }
+
+ private:
+  Clock& clock_;
+  Directories directories_;
+  Device device_;
+  Viewport viewport_;
+  Loop loop_;
+  FontSystem fonts_;
+  Display display_;
+  Renderer renderer_;
+  Canvas canvas_;
+  std::vector<OverlayPainter*> overlays_;
+  std::function<void(AppEvent)> appEvents_;
+};
+
+}  // namespace engine
