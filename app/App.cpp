@@ -1,9 +1,26 @@
 #include "app/App.h"
 
+#include "app/Navigation.h"
+#include "app/Requests.h"
+#include "app/Session.h"
+#include "app/SideMenu.h"
+
 namespace mivara {
 
-App::App(engine::Engine& engine, std::string hostnameSetting)
-    : hostname(std::move(hostnameSetting)), engine_(engine) {}
+App::App(engine::Engine& engine, Settings settings)
+    : engine_(engine),
+      settings_(std::move(settings)),
+      requests_(std::make_unique<Requests>(*this)),
+      session_(std::make_unique<Session>(*this)),
+      navigation_(std::make_unique<Navigation>(*this)),
+      menu_(std::make_unique<SideMenu>(*this)) {}
+
+App::~App() {
+  // Nothing of the app may run once it is gone.
+  engine_.setAppEventListener(nullptr);
+  cancelAllTimers();
+  cancelAllTransitions();
+}
 
 void App::setGeometry() {
   const auto& v = engine_.viewport();
@@ -16,14 +33,86 @@ void App::setGeometry() {
   subNavY = topY + 45;
 }
 
+void App::clearSessionState() {
+  profiel_Aangemeld = 0;
+  profiel_UserId.clear();
+  profiel_Username.clear();
+  profiel_Email.clear();
+  profiel_Password.clear();
+  profiel_SessieId.clear();
+  profiel_UniqueUserId.clear();
+  profiel_Foto.clear();
+  profiel_Bio.clear();
+  profiel_ActiveBackground = "1";
+}
+
+void App::cancelAllTimers() {
+  for (auto& h : timerStash) h.cancel();
+  timerStash.clear();
+}
+
+void App::cancelAllTransitions() {
+  for (auto& h : transitionStash) h.cancel();
+  transitionStash.clear();
+}
+
 void App::start() {
+  // 1. The screen stays on and uncluttered while the app runs.
+  engine_.device().setStatusBarHidden(true);
+  engine_.device().setIdleTimerEnabled(false);
+  // 2.
   setGeometry();
+  // 3.
+  hostname = settings_.hostname;
+  pageToGo = "prikbord";
+  activePopup = "";
+  resumeNewPost = 0;
+  // 4.
+  const bool apple = engine_.device().model().rfind("iP", 0) == 0;
+  textFieldPositionCorrection = apple ? 0 : -15;
+  textFieldHeightCorrection = apple ? 0 : 20;
+  // 5.
+  session_->openStore();
+  // 6.
+  engine_.setAppEventListener([this](engine::AppEvent e) { onAppEvent(e); });
+  // 7.
+  clearSessionState();
+  // 8.
+  activeTextBoxes.clear();
+  timerStash.clear();
+  transitionStash.clear();
+  // 9. The backdrop covers the whole visible area, bars included, and never moves.
   auto& display = engine_.display();
-  // The backdrop covers the whole visible area, bars included, and never moves.
   backdrop_ = display.newRect(display.stage(), leftX, topY, screenWidth, screenHeight);
   backdrop_->setFill({50, 50, 50});
   backdrop_->setName("backdrop");
+  // 10.
+  menuGroup = display.newGroup(display.stage());
+  menuGroup->setName("menuGroup");
+  menu_->loadMenu(*menuGroup);
+  // 11. Bottom to top: backdrop, every screen and overlay, the side menu.
+  display.stage().add(engine_.scenes().layer());
+  display.stage().toFront(menuGroup.get());
+
   engine_.raise(engine::AppEvent::Start);
+}
+
+void App::onAppEvent(engine::AppEvent event) {
+  switch (event) {
+    case engine::AppEvent::Start:
+      session_->checkUser();
+      break;
+    case engine::AppEvent::Resume:
+      if (resumeNewPost == 0) pageToGo = "prikbord";
+      resumeNewPost = 0;
+      session_->checkUser();
+      break;
+    case engine::AppEvent::Exit:
+      db.close();
+      break;
+    case engine::AppEvent::Suspend:
+      break;
+  }
 }
 
 }  // namespace mivara

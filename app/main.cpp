@@ -63,17 +63,19 @@ engine::EngineSetup setupFor(const mivara::LaunchOptions& o, const engine::Devic
   return s;
 }
 
+mivara::Settings settingsFor(const mivara::LaunchOptions& o) {
+  mivara::Settings s;
+  if (!o.hostname.empty()) s.hostname = o.hostname;
+  return s;
+}
+
 int runHeadless(const mivara::LaunchOptions& options) {
   auto factory = [&options](const engine::DeviceProfile& device) {
     auto session = std::make_unique<engine::HeadlessSession>();
     session->clock = std::make_unique<engine::VirtualClock>();
     session->engine = std::make_unique<engine::Engine>(*session->clock, setupFor(options, device));
     session->host = std::make_unique<engine::HeadlessHost>(*session->engine, *session->clock);
-    auto app = std::make_shared<mivara::App>(*session->engine, options.hostname);
-    session->host->setTouchSink([app = app.get()](const engine::TouchEvent& e) {
-      (void)app;
-      (void)e;
-    });
+    auto app = std::make_shared<mivara::App>(*session->engine, settingsFor(options));
     app->start();
     session->app = app;
     return session;
@@ -92,11 +94,7 @@ int runWindow(const mivara::LaunchOptions& options) {
     return 1;
   }
   engine::SdlHost host(engine, window);
-  mivara::App app(engine, options.hostname);
-  host.setTouchSink([&app](const engine::TouchEvent& e) {
-    (void)app;
-    (void)e;
-  });
+  mivara::App app(engine, settingsFor(options));
   app.start();
   host.run();
   return 0;

@@ -7,7 +7,10 @@ Display::Display(const Directories& dirs, FontSystem& fonts)
   stage_->setName("stage");
 }
 
-Display::~Display() = default;
+Display::~Display() {
+  // Objects kept elsewhere become husks instead of pointing at a freed parent.
+  static_cast<DisplayObject&>(*stage_).markRemoved();
+}
 
 template <class T>
 std::shared_ptr<T> Display::place(Group& parent, std::shared_ptr<T> obj, double x, double y) {

@@ -104,6 +104,7 @@ class DisplayObject : public Animatable, public std::enable_shared_from_this<Dis
 
  private:
   friend class Group;
+  friend class Display;
   virtual void markRemoved();
 
   Display* display_;

@@ -19,8 +19,11 @@ Engine::Engine(Clock& clock, EngineSetup setup)
       loop_(clock, setup.framesPerSecond),
       fonts_(setup.fontDir),
       display_(directories_, fonts_),
-      canvas_(setup.device.pixelWidth, setup.device.pixelHeight) {
+      canvas_(setup.device.pixelWidth, setup.device.pixelHeight),
+      input_(display_),
+      scenes_(loop_, display_, input_) {
   display_.setPixelsPerUnit(viewport_.scale);
+  scenes_.setVisibleWidth(viewport_.rightX() - viewport_.leftX());
 }
 
 Engine::~Engine() = default;

@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Loop.h"
 #include "engine/display/Display.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/platform/AppEvent.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Directories.h"
@@ -14,6 +15,7 @@
 #include "engine/render/FontSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Viewport.h"
+#include "engine/scenes/SceneManager.h"
 
 namespace engine {
 
@@ -45,6 +47,8 @@ class Engine {
   const Directories& directories() const { return directories_; }
   Renderer& renderer() { return renderer_; }
   Canvas& canvas() { return canvas_; }
+  TouchDispatcher& input() { return input_; }
+  SceneManager& scenes() { return scenes_; }
 
   // Layers drawn above the scene graph, bottom first.
   void addOverlayPainter(OverlayPainter* painter) { overlays_.push_back(painter); }
@@ -73,6 +77,8 @@ class Engine {
   Display display_;
   Renderer renderer_;
   Canvas canvas_;
+  TouchDispatcher input_;
+  SceneManager scenes_;
   std::vector<OverlayPainter*> overlays_;
   std::function<void(AppEvent)> appEvents_;
 };

@@ -4,7 +4,9 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -21,6 +23,19 @@ TextLayout::~TextLayout() {
 
 void TextLayout::draw(cairo_t* cr) const {
   pango_cairo_show_layout(cr, layout_);
+}
+
+Bounds TextLayout::caretAt(std::size_t byteIndex) const {
+  const int length = static_cast<int>(std::strlen(pango_layout_get_text(layout_)));
+  PangoRectangle strong;
+  pango_layout_get_cursor_pos(layout_, std::min(static_cast<int>(byteIndex), length), &strong,
+                              nullptr);
+  Bounds b;
+  b.add(Point{static_cast<double>(strong.x) / PANGO_SCALE,
+              static_cast<double>(strong.y) / PANGO_SCALE});
+  b.add(Point{static_cast<double>(strong.x) / PANGO_SCALE,
+              static_cast<double>(strong.y + strong.height) / PANGO_SCALE});
+  return b;
 }
 
 namespace {

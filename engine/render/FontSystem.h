@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include "engine/display/Geometry.h"
 
 typedef struct _PangoFontMap PangoFontMap;
 typedef struct _PangoContext PangoContext;
@@ -33,6 +36,9 @@ class TextLayout {
   double height() const { return height_; }
   // Draws with its top-left at the current origin of cr, in the current source colour.
   void draw(cairo_t* cr) const;
+  // The caret's line box in front of the byte at byteIndex (the text's size: after the last
+  // character), so that editors can draw it and scroll to it.
+  Bounds caretAt(std::size_t byteIndex) const;
 
  private:
   PangoLayout* layout_;

@@ -100,8 +100,8 @@ void CommandDriver::addBuiltins() {
   });
   add("tree", [](HeadlessSession& s, const std::string&) {
     json answer = json::object();
-    answer["scene"] = "";  // WIRE-SCENES
-    answer["overlay"] = "";
+    answer["scene"] = s.engine->scenes().currentScene();
+    answer["overlay"] = s.engine->scenes().currentOverlay();
     answer["objects"] = dumpTree(s.engine->display().stage());
     return answer;
   });

@@ -45,7 +45,7 @@ void HeadlessHost::touch(TouchPhase phase, double x, double y, int id) {
   Point start = starts_.count(id) ? starts_[id] : Point{x, y};
   TouchEvent e{id, phase, x, y, start.x, start.y, clock_.now(), nullptr};
   if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) starts_.erase(id);
-  if (sink_) sink_(e);
+  engine_.input().touch(e);
   runTurn(false);
 }
 

@@ -17,13 +17,10 @@ namespace engine {
 
 class HeadlessHost {
  public:
-  using TouchSink = std::function<void(const TouchEvent&)>;
-
   HeadlessHost(Engine& engine, VirtualClock& clock);
 
   Engine& engine() { return engine_; }
   VirtualClock& clock() { return clock_; }
-  void setTouchSink(TouchSink sink) { sink_ = std::move(sink); }
 
   // Moves virtual time on: timers fire at their due time, frames at the frame period.
   void advance(double ms);
@@ -45,7 +42,6 @@ class HeadlessHost {
   Engine& engine_;
   VirtualClock& clock_;
   double lastFrame_;
-  TouchSink sink_;
   std::map<int, Point> starts_;
 };
 

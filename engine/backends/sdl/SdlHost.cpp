@@ -16,7 +16,7 @@ void SdlHost::touch(TouchPhase phase, int px, int py) {
   double t = std::max(engine_.clock().now(), lastTouchTime_);
   lastTouchTime_ = t;
   TouchEvent e{0, phase, p.x, p.y, start_.x, start_.y, t, nullptr};
-  if (sink_) sink_(e);
+  engine_.input().touch(e);
 }
 
 void SdlHost::handle(const SDL_Event& e) {

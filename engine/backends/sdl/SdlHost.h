@@ -19,13 +19,11 @@ namespace engine {
 
 class SdlHost {
  public:
-  using TouchSink = std::function<void(const TouchEvent&)>;
   // Returns true when it consumed the event.
   using EventHandler = std::function<bool(const SDL_Event&)>;
 
   SdlHost(Engine& engine, SdlWindow& window);
 
-  void setTouchSink(TouchSink sink) { sink_ = std::move(sink); }
   void addEventHandler(EventHandler h) { handlers_.push_back(std::move(h)); }
   // Runs until the window is closed. Raises nothing itself before the first turn: the caller
   // raises the start event once the app is set up.
@@ -38,7 +36,6 @@ class SdlHost {
 
   Engine& engine_;
   SdlWindow& window_;
-  TouchSink sink_;
   std::vector<EventHandler> handlers_;
   bool running_ = true;
   bool mouseDown_ = false;

@@ -1,0 +1,11 @@
+#include "app/SideMenu.h"
+
+#include "app/App.h"
+
+namespace mivara {
+
+void SideMenu::loadMenu(engine::Group& menuGroup) {
+  (void)menuGroup;
+}
+
+}  // namespace mivara

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "assets/generator/PictureSpec.h"
+
+namespace assets {
+
+// Every picture the generator writes. Each picture family adds its pictures here; a name given
+// twice or a picture without area is a mistake in the sources and is kept as an error.
+class PictureRegistry {
+ public:
+  void add(PictureSpec spec);
+  // A mock of a screen put together from written pictures, shown only on the contact sheet
+  // (never installed), to judge how the pictures look together.
+  void addPreview(PictureSpec spec);
+  const std::vector<PictureSpec>& pictures() const { return pictures_; }
+  const std::vector<PictureSpec>& previews() const { return previews_; }
+  const std::vector<std::string>& errors() const { return errors_; }
+
+ private:
+  std::vector<PictureSpec> pictures_;
+  std::vector<PictureSpec> previews_;
+  std::vector<std::string> errors_;
+};
+
+}  // namespace assets

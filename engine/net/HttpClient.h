@@ -1,0 +1,71 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Loop.h"
+#include "engine/net/HttpResult.h"
+#include "engine/net/HttpTimeouts.h"
+#include "engine/net/HttpTransfer.h"
+#include "engine/platform/Directories.h"
+
+namespace engine {
+
+// HTTP on one curl multi handle, pumped by the loop: calls never block, and every handler runs
+// in the loop's queue phase, in the order the transfers completed. A cancelled request's
+// handler never runs, even when its completion is already queued.
+//
+// Only https addresses are reached (plain http on loopback only); TLS peer and host
+// verification stay on. Nothing here logs an address, a body or a header.
+class HttpClient final : public LoopSource {
+ public:
+  HttpClient(Loop& loop, Directories directories, HttpTimeouts timeouts = {});
+  ~HttpClient() override;
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  // POST of a body already form-encoded. Any answer with a body completes without isError; the
+  // status is given but the body is what counts.
+  Handle post(const std::string& url, const std::string& formBody, HttpHandler handler);
+  // GET into fileName in dir. The file is replaced only by a 2xx answer that arrived whole;
+  // anything else fails and leaves an existing file as it was.
+  Handle download(const std::string& url, const std::string& fileName, Dir dir,
+                  HttpHandler handler);
+  // POST of the file's bytes as the body. timeoutMs <= 0 takes the client's upload limit.
+  // An answer without a 2xx status counts as failed.
+  Handle upload(const std::string& url, const std::filesystem::path& filePath,
+                const std::string& contentType, long timeoutMs, HttpHandler handler,
+                HttpProgress progress = {});
+
+  void pump(double waitMs) override;
+  bool busy() const override { return !active_.empty(); }
+
+  // Takes a cancelled transfer out of curl (called by the transfer itself).
+  void abandon(HttpTransfer& transfer);
+
+ private:
+  std::shared_ptr<HttpTransfer> prepare(HttpTransfer::Kind kind, const std::string& url,
+                                        HttpHandler handler, long totalMs);
+  Handle start(std::shared_ptr<HttpTransfer> transfer);
+  Handle fail(std::shared_ptr<HttpTransfer> transfer);
+  void queue(std::shared_ptr<HttpTransfer> transfer, HttpResult result);
+  bool collectFinished();
+  void finish(CURL* easy, CURLcode code);
+  void reportProgress();
+
+  Loop& loop_;
+  Directories directories_;
+  HttpTimeouts timeouts_;
+  CURLM* multi_ = nullptr;
+  std::vector<std::shared_ptr<HttpTransfer>> active_;
+  // Queued completions outlive the client only as no-ops.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  unsigned long long nextPart_ = 0;
+};
+
+}  // namespace engine

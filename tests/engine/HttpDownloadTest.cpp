@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/HttpFixture.h"
+
+namespace {
+
+using engine::Dir;
+using engine::HttpResult;
+using enginetest::HttpFixture;
+
+struct HttpDownloadTest : HttpFixture {
+  std::filesystem::path target = temp.dirs.file("m_post.jpg", Dir::Temporary);
+
+  void writeOld() { std::ofstream(target, std::ios::binary) << "old picture"; }
+  std::string contents() const {
+    std::ifstream in(target, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // Every entry of the temporary directory: no part file may stay behind.
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(temp.dirs.temporary))
+      names.push_back(e.path().filename().string());
+    return names;
+  }
+  HttpResult fetch(const std::string& path, const std::string& name = "m_post.jpg") {
+    std::optional<HttpResult> result;
+    client->download(server.url(path), name, Dir::Temporary,
+                     [&](const HttpResult& r) { result = r; });
+    EXPECT_TRUE(runUntil([&] { return result.has_value(); }));
+    return result.value_or(HttpResult{});
+  }
+};
+
+TEST_F(HttpDownloadTest, SuccessReplacesTheFileAndNamesIt) {
+  writeOld();
+  HttpResult r = fetch("/picture");
+  EXPECT_FALSE(r.isError);
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(r.path, target);
+  EXPECT_EQ(r.fileName, "m_post.jpg");
+  EXPECT_EQ(r.dir, Dir::Temporary);
+  EXPECT_EQ(contents(), "fresh picture");
+  EXPECT_EQ(entries(), std::vector<std::string>{"m_post.jpg"});
+}
+
+TEST_F(HttpDownloadTest, FailedDownloadLeavesTheOldFile) {
+  struct Case {
+    std::string path;
+    int status;
+  };
+  const Case cases[] = {{"/missing", 404}, {"/cut", 200}};
+  for (const auto& c : cases) {
+    writeOld();
+    HttpResult r = fetch(c.path);
+    EXPECT_TRUE(r.isError) << c.path;
+    EXPECT_EQ(r.status, c.status) << c.path;
+    EXPECT_EQ(contents(), "old picture") << c.path;
+    EXPECT_EQ(entries(), std::vector<std::string>{"m_post.jpg"}) << c.path;
+  }
+}
+
+TEST_F(HttpDownloadTest, CancelAfterTheAnswerArrivedLeavesTheOldFile) {
+  writeOld();
+  bool ran = false;
+  auto handle = client->download(server.url("/picture"), "m_post.jpg", Dir::Temporary,
+                                 [&](const HttpResult&) { ran = true; });
+  while (client->busy()) client->pump(50);
+  ASSERT_TRUE(loop.hasQueued());
+  handle.cancel();
+  runUntilIdle();
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(contents(), "old picture");
+  EXPECT_EQ(entries(), std::vector<std::string>{"m_post.jpg"});
+}
+
+TEST_F(HttpDownloadTest, NameMustStayInsideItsDirectory) {
+  for (const std::string name : {"../escaped.jpg", "sub/x.jpg", "..", ""}) {
+    HttpResult r = fetch("/picture", name);
+    EXPECT_TRUE(r.isError) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(temp.root / "escaped.jpg"));
+  EXPECT_TRUE(entries().empty());
+}
+
+}  // namespace

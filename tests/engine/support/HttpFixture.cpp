@@ -1,0 +1,74 @@
+#include "support/HttpFixture.h"
+
+namespace enginetest {
+
+HttpFixture::HttpFixture() : client(std::make_unique<engine::HttpClient>(loop, temp.dirs)) {
+  auto& s = server.server();
+  s.Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
+    record(req);
+    res.set_content("echoed", "text/plain");
+  });
+  s.Post("/status500", [this](const httplib::Request& req, httplib::Response& res) {
+    record(req);
+    res.status = 500;
+    res.set_content(R"({"status":"OK"})", "application/json");
+  });
+  s.Post("/hold", [this](const httplib::Request& req, httplib::Response& res) {
+    record(req);
+    server.waitAtGate();
+    res.set_content("held", "text/plain");
+  });
+  s.Get("/picture", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("fresh picture", "image/jpeg");
+  });
+  s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+    res.status = 404;
+    res.set_content("not found", "text/plain");
+  });
+  s.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content_provider(1000, "image/jpeg", [](size_t, size_t, httplib::DataSink& sink) {
+      sink.write("0123456789", 10);
+      return false;  // drops the connection mid-answer
+    });
+  });
+  s.Post("/upload", [this](const httplib::Request& req, httplib::Response& res) {
+    record(req);
+    res.set_content("stored", "text/plain");
+  });
+  s.Post("/upload500", [this](const httplib::Request& req, httplib::Response& res) {
+    record(req);
+    res.status = 500;
+    res.set_content("refused", "text/plain");
+  });
+  server.start();
+}
+
+void HttpFixture::useTimeouts(const engine::HttpTimeouts& timeouts) {
+  client = std::make_unique<engine::HttpClient>(loop, temp.dirs, timeouts);
+}
+
+bool HttpFixture::runUntil(const std::function<bool()>& done) {
+  while (!done()) {
+    if (!loop.sourcesBusy() && !loop.hasQueued()) return false;
+    loop.turn(false, 50);
+  }
+  return true;
+}
+
+void HttpFixture::runUntilIdle() {
+  while (loop.sourcesBusy() || loop.hasQueued()) loop.turn(false, 50);
+}
+
+std::vector<ReceivedRequest> HttpFixture::received() {
+  std::lock_guard lock(receivedMutex);
+  return receivedRequests;
+}
+
+void HttpFixture::record(const httplib::Request& request) {
+  std::lock_guard lock(receivedMutex);
+  receivedRequests.push_back({request.method, request.path,
+                              request.get_header_value("Content-Type"), request.body,
+                              request.params});
+}
+
+}  // namespace enginetest
