@@ -62,7 +62,26 @@ std::optional<std::string> FormFields::find(std::string_view name) const {
   return std::nullopt;
 }
 
-std::string FormFields::value(std::string_view name) const { return find(name).value_or(""); }
+std::string FormFields::value(std::string_view name) const {
+  return find(name).value_or("");
+}
+
+std::optional<std::int64_t> FormFields::parseNumber(std::string_view text) {
+  // At most 18 digits, so the value always fits.
+  if (text.empty() || text.size() > 18) return std::nullopt;
+  std::int64_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+std::optional<std::int64_t> FormFields::number(std::string_view name) const {
+  const auto text = find(name);
+  if (!text) return std::nullopt;
+  return parseNumber(*text);
+}
 
 std::vector<std::string> FormFields::names() const {
   std::vector<std::string> out;

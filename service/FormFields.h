@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ class FormFields {
   std::string value(std::string_view name) const;
   std::optional<std::string> find(std::string_view name) const;
   bool has(std::string_view name) const { return find(name).has_value(); }
+  // A field holding a whole number in plain decimal digits; nothing for any other text.
+  std::optional<std::int64_t> number(std::string_view name) const;
+  static std::optional<std::int64_t> parseNumber(std::string_view text);
 
   const std::vector<Field>& fields() const { return fields_; }
   std::vector<std::string> names() const;

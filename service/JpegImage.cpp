@@ -52,8 +52,8 @@ std::optional<JpegImage> JpegImage::decode(const std::vector<unsigned char>& jpe
     return std::nullopt;
   }
   std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
-  if (tjDecompress2(handle.get(), jpeg.data(), static_cast<unsigned long>(jpeg.size()),
-                    rgb.data(), width, 0, height, TJPF_RGB, TJFLAG_ACCURATEDCT) != 0) {
+  if (tjDecompress2(handle.get(), jpeg.data(), static_cast<unsigned long>(jpeg.size()), rgb.data(),
+                    width, 0, height, TJPF_RGB, TJFLAG_ACCURATEDCT) != 0) {
     return std::nullopt;
   }
   return JpegImage(width, height, std::move(rgb));
@@ -118,10 +118,9 @@ JpegImage JpegImage::cover(int width, int height) const {
         const double fx = sx - ix;
         const double fy = sy - iy;
         for (int channel = 0; channel < 3; ++channel) {
-          const double value = (1 - fy) * ((1 - fx) * pixel(ix, iy, channel) +
-                                           fx * pixel(ix + 1, iy, channel)) +
-                               fy * ((1 - fx) * pixel(ix, iy + 1, channel) +
-                                     fx * pixel(ix + 1, iy + 1, channel));
+          const double value =
+              (1 - fy) * ((1 - fx) * pixel(ix, iy, channel) + fx * pixel(ix + 1, iy, channel)) +
+              fy * ((1 - fx) * pixel(ix, iy + 1, channel) + fx * pixel(ix + 1, iy + 1, channel));
           target[channel] = static_cast<unsigned char>(std::clamp(std::lround(value), 0L, 255L));
         }
       }

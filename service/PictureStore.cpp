@@ -3,6 +3,13 @@
 #include "service/JpegImage.h"
 
 namespace standin {
+namespace {
+
+// Post and exercise bodies are kept apart from the served sizes: served under their own name
+// they could collide with another picture's "m_" or "sq_" size.
+const std::string kOriginals = "original/";
+
+}  // namespace
 
 std::optional<PictureKind> PictureStore::kindForUploadType(std::string_view type) {
   if (type == "profiel") return PictureKind::Profile;
@@ -26,11 +33,15 @@ std::string PictureStore::folderFor(PictureKind kind) {
 bool PictureStore::isPlainName(std::string_view name) {
   if (name.empty() || name.size() > 200 || name.front() == '.') return false;
   for (const char c : name) {
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                       (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '.' || c == '_' || c == '-';
     if (!plain) return false;
   }
   return true;
+}
+
+bool PictureStore::isProfileName(std::string_view name) {
+  return isPlainName(name) && !name.starts_with("thumb_");
 }
 
 bool PictureStore::store(PictureKind kind, const std::string& name,
@@ -38,27 +49,23 @@ bool PictureStore::store(PictureKind kind, const std::string& name,
   const auto image = JpegImage::decode(jpeg);
   if (!image) return false;
   const std::string folder = folderFor(kind);
-  auto guard = db_.lock();
-  db_.execute("BEGIN");
-  try {
-    put(folder, name, jpeg);
+  db_.transaction([&] {
     switch (kind) {
       case PictureKind::Post:
+        put(kOriginals + folder, name, jpeg);
         put(folder, "m_" + name, image->cover(kCardWidth, kCardHeight).encode());
         put(folder, "sq_" + name, image->cover(kSquareSize, kSquareSize).encode());
         break;
       case PictureKind::Profile:
+        put(folder, name, jpeg);
         put(folder, "thumb_" + name, image->cover(kThumbSize, kThumbSize).encode());
         break;
       case PictureKind::Exercise:
+        put(kOriginals + folder, name, jpeg);
         put(folder, "sq_" + name, image->cover(kSquareSize, kSquareSize).encode());
         break;
     }
-    db_.execute("COMMIT");
-  } catch (...) {
-    db_.execute("ROLLBACK");
-    throw;
-  }
+  });
   return true;
 }
 

@@ -13,10 +13,11 @@ namespace standin {
 enum class PictureKind { Profile, Post, Exercise };
 
 // Uploaded pictures and their derived sizes, kept in the store by folder and file name:
-//   posts/      name, "m_" + name (273x224, the feed cards), "sq_" + name (275x275, the detail)
+//   posts/      "m_" + name (273x224, the feed cards), "sq_" + name (275x275, the detail)
 //   profiel/    name (the full picture), "thumb_" + name (92x92, cards and friend rows)
-//   oefeningen/ name, "sq_" + name (275x275, the exercise result)
-// Keeping them in the store, not as files, means no outside name ever becomes a path.
+//   oefeningen/ "sq_" + name (275x275, the exercise result)
+// The bodies of posts and exercise pictures are kept too, but not served. Keeping all of it in
+// the store, not as files, means no outside name ever becomes a path.
 class PictureStore {
  public:
   explicit PictureStore(ServiceDatabase& db) : db_(db) {}
@@ -30,6 +31,8 @@ class PictureStore {
   static std::string folderFor(PictureKind kind);
   // One plain segment of [A-Za-z0-9._-], not starting with ".", at most 200 bytes.
   static bool isPlainName(std::string_view name);
+  // A profile picture's own name must not look like another one's thumbnail.
+  static bool isProfileName(std::string_view name);
 
   // Stores the body under its name and derives the sizes of its kind. False, with nothing
   // stored, when the body is not a JPEG. The name must already be a plain name.

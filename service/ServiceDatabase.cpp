@@ -15,10 +15,14 @@ ServiceDatabase::ServiceDatabase(const std::string& path) {
     throw std::runtime_error("cannot open the service store: " + message);
   }
   execute("PRAGMA foreign_keys = ON");
+  // A file store: write-ahead logging keeps each small call from waiting on a full sync.
+  if (!path.empty()) execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   createSchema();
 }
 
-ServiceDatabase::~ServiceDatabase() { sqlite3_close(db_); }
+ServiceDatabase::~ServiceDatabase() {
+  sqlite3_close(db_);
+}
 
 void ServiceDatabase::execute(const std::string& sql) const {
   char* error = nullptr;
@@ -29,7 +33,28 @@ void ServiceDatabase::execute(const std::string& sql) const {
   }
 }
 
-std::int64_t ServiceDatabase::lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+std::int64_t ServiceDatabase::lastInsertId() const {
+  return sqlite3_last_insert_rowid(db_);
+}
+
+void ServiceDatabase::transaction(const std::function<void()>& work) const {
+  auto guard = lock();
+  if (transactionDepth_ > 0) {
+    work();
+    return;
+  }
+  execute("BEGIN");
+  ++transactionDepth_;
+  try {
+    work();
+  } catch (...) {
+    --transactionDepth_;
+    execute("ROLLBACK");
+    throw;
+  }
+  --transactionDepth_;
+  execute("COMMIT");
+}
 
 bool ServiceDatabase::isEmpty() const {
   auto statement = prepare("SELECT COUNT(*) FROM users");

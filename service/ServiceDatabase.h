@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ class ServiceDatabase {
   SqlStatement prepare(std::string_view sql) const { return SqlStatement(db_, sql); }
   void execute(const std::string& sql) const;
   std::int64_t lastInsertId() const;
+  // Runs `work` as one transaction: all of it is stored, or none when it throws. Nested uses
+  // join the outer transaction.
+  void transaction(const std::function<void()>& work) const;
 
   // True when the store holds no account yet (the demo seeds it then).
   bool isEmpty() const;
@@ -39,6 +43,7 @@ class ServiceDatabase {
 
   sqlite3* db_ = nullptr;
   mutable std::recursive_mutex mutex_;
+  mutable int transactionDepth_ = 0;  // guarded by mutex_
 };
 
 }  // namespace standin

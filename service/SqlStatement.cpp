@@ -20,7 +20,9 @@ SqlStatement::SqlStatement(sqlite3* db, std::string_view sql) : db_(db) {
   }
 }
 
-SqlStatement::~SqlStatement() { sqlite3_finalize(statement_); }
+SqlStatement::~SqlStatement() {
+  sqlite3_finalize(statement_);
+}
 
 SqlStatement::SqlStatement(SqlStatement&& other) noexcept
     : db_(other.db_), statement_(other.statement_) {
@@ -46,6 +48,10 @@ SqlStatement& SqlStatement::bindBlob(int index, const std::vector<unsigned char>
     fail(db_, "bind");
   }
   return *this;
+}
+
+int SqlStatement::parameterCount() const {
+  return sqlite3_bind_parameter_count(statement_);
 }
 
 bool SqlStatement::step() {

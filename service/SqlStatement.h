@@ -38,6 +38,8 @@ class SqlStatement {
     return *this;
   }
 
+  int parameterCount() const;
+
   // Runs to the next row: true while a row is there, false once done.
   bool step();
   // Runs a statement that returns no rows.

@@ -9,6 +9,8 @@ nlohmann::json ValueForms::either(std::int64_t value, Form given) const {
   return asText ? text(value) : number(value);
 }
 
-nlohmann::json ValueForms::text(std::int64_t value) { return std::to_string(value); }
+nlohmann::json ValueForms::text(std::int64_t value) {
+  return std::to_string(value);
+}
 
 }  // namespace standin
