@@ -2,6 +2,7 @@
 
 #include "app/Navigation.h"
 #include "app/Requests.h"
+#include "app/ScreenRegistry.h"
 #include "app/Session.h"
 #include "app/SideMenu.h"
 
@@ -93,6 +94,7 @@ void App::start() {
   // 11. Bottom to top: backdrop, every screen and overlay, the side menu.
   display.stage().add(engine_.scenes().layer());
   display.stage().toFront(menuGroup.get());
+  registerScreens(*this);
 
   engine_.raise(engine::AppEvent::Start);
 }
