@@ -159,7 +159,8 @@ void HttpClient::pump(double waitMs) {
   curl_multi_perform(multi_, &running);
   bool done = collectFinished();
   if (!done && running > 0 && waitMs > 0) {
-    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(waitMs), nullptr);
+    const int waitFor = static_cast<int>(std::min(waitMs, 60000.0));
+    curl_multi_poll(multi_, nullptr, 0, waitFor, nullptr);
     curl_multi_perform(multi_, &running);
     collectFinished();
   }

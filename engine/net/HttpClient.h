@@ -29,8 +29,8 @@ class HttpClient final : public LoopSource {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // POST of a body already form-encoded. Any answer with a body completes without isError; the
-  // status is given but the body is what counts.
+  // POST of a body already form-encoded. An answer of any status is no error: the status is
+  // given, but the body is what counts.
   Handle post(const std::string& url, const std::string& formBody, HttpHandler handler);
   // GET into fileName in dir. The file is replaced only by a 2xx answer that arrived whole;
   // anything else fails and leaves an existing file as it was.
@@ -45,10 +45,11 @@ class HttpClient final : public LoopSource {
   void pump(double waitMs) override;
   bool busy() const override { return !active_.empty(); }
 
-  // Takes a cancelled transfer out of curl (called by the transfer itself).
+ private:
+  friend struct HttpTransfer;
+  // Takes a cancelled transfer out of curl.
   void abandon(HttpTransfer& transfer);
 
- private:
   std::shared_ptr<HttpTransfer> prepare(HttpTransfer::Kind kind, const std::string& url,
                                         HttpHandler handler, long totalMs);
   Handle start(std::shared_ptr<HttpTransfer> transfer);

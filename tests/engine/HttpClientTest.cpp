@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -114,12 +115,12 @@ TEST_F(HttpClientTest, HttpsPeerMustBeTrusted) {
   const auto key = temp.root / "key.pem";
   ASSERT_TRUE(enginetest::writeSelfSignedCertificate(cert, key));
   enginetest::LoopbackServer tls(cert, key);
-  bool reached = false;
+  std::atomic<bool> reached{false};
   tls.server().Post("/echo", [&](const httplib::Request&, httplib::Response& res) {
     reached = true;
     res.set_content("echoed", "text/plain");
   });
-  tls.start(); fprintf(stderr, "valid=%d url=%s\n", tls.server().is_valid(), tls.url("/echo").c_str());
+  tls.start();
 
   std::optional<HttpResult> result;
   client->post(tls.url("/echo"), "action=x", [&](const HttpResult& r) { result = r; });
