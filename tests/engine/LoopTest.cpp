@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/ClockStepper.h"
 #include "engine/core/Loop.h"
 
 namespace {
@@ -12,30 +13,12 @@ using engine::Handle;
 using engine::Loop;
 using engine::VirtualClock;
 
-// Advances the virtual clock the way the headless backend does: timers fire at their exact due
-// time, frames at the frame period.
-void advance(VirtualClock& clock, Loop& loop, double& lastFrame, double ms) {
-  const double end = clock.now() + ms;
-  for (;;) {
-    double nextFrame = lastFrame + loop.framePeriod();
-    double next = nextFrame;
-    if (auto due = loop.nextTimerDue(); due && *due < next) next = *due;
-    if (next > end) break;
-    clock.setNow(next);
-    bool isFrame = next >= nextFrame;
-    loop.turn(isFrame);
-    if (isFrame) lastFrame = next;
-  }
-  clock.setNow(end);
-  loop.turn(false);
-}
-
 struct LoopFixture : ::testing::Test {
   VirtualClock clock;
   Loop loop{clock, 60};
-  double lastFrame = clock.now();
+  engine::ClockStepper stepper{clock, loop};
   std::vector<std::string> log;
-  void run(double ms) { advance(clock, loop, lastFrame, ms); }
+  void run(double ms) { stepper.advance(ms); }
 };
 
 TEST_F(LoopFixture, TimersFireAtTheirDueTimeInDueThenCreationOrder) {

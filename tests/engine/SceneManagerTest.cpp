@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/ClockStepper.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,7 +61,7 @@ struct SceneManagerTest : enginetest::DisplayFixture {
   Hooks hooks;
   engine::TouchDispatcher touches{display};
   SceneManager scenes{loop, display, touches};
-  double lastFrame = clock.now();
+  engine::ClockStepper stepper{clock, loop};
 
   SceneManagerTest() {
     display.stage().add(scenes.layer());
@@ -68,22 +70,7 @@ struct SceneManagerTest : enginetest::DisplayFixture {
       scenes.registerScene(id,
                            [this, id] { return std::make_unique<LoggingScene>(id, log, hooks); });
   }
-  // Timers at their exact due time, frames at the frame period, as the headless backend runs.
-  void run(double ms) {
-    const double end = clock.now() + ms;
-    for (;;) {
-      double nextFrame = lastFrame + loop.framePeriod();
-      double next = nextFrame;
-      if (auto due = loop.nextTimerDue(); due && *due < next) next = *due;
-      if (next > end) break;
-      clock.setNow(next);
-      bool isFrame = next >= nextFrame;
-      loop.turn(isFrame);
-      if (isFrame) lastFrame = next;
-    }
-    clock.setNow(end);
-    loop.turn(false);
-  }
+  void run(double ms) { stepper.advance(ms); }
   engine::Group& view(const std::string& id) { return scenes.builtScene(id)->view(); }
   // Screens discard the one shown before them when they enter, as the app's screens do.
   void discardPreviousOnEnter(const std::string& id) {

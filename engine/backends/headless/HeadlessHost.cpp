@@ -6,33 +6,17 @@
 namespace engine {
 
 HeadlessHost::HeadlessHost(Engine& engine, VirtualClock& clock)
-    : engine_(engine), clock_(clock), lastFrame_(clock.now()) {}
-
-void HeadlessHost::runTurn(bool isFrame) {
-  engine_.loop().turn(isFrame);
-  if (isFrame) lastFrame_ = clock_.now();
-}
+    : engine_(engine), clock_(clock), stepper_(clock, engine.loop()) {}
 
 void HeadlessHost::advance(double ms) {
-  Loop& loop = engine_.loop();
-  const double end = clock_.now() + std::max(0.0, ms);
-  for (;;) {
-    const double nextFrame = lastFrame_ + loop.framePeriod();
-    double next = nextFrame;
-    if (auto due = loop.nextTimerDue(); due && *due < next) next = std::max(*due, clock_.now());
-    if (next > end + 1e-9) break;
-    clock_.setNow(next);
-    runTurn(next >= nextFrame - 1e-9);
-  }
-  clock_.setNow(end);
-  runTurn(false);
+  stepper_.advance(ms);
 }
 
 bool HeadlessHost::idle(double maxWaitMs) {
   using namespace std::chrono;
   Loop& loop = engine_.loop();
   const auto giveUp = steady_clock::now() + duration<double, std::milli>(maxWaitMs);
-  runTurn(false);
+  stepper_.turn();
   while (loop.sourcesBusy() || loop.hasQueued()) {
     if (steady_clock::now() > giveUp) return false;
     loop.turn(false, 20);
@@ -46,7 +30,7 @@ void HeadlessHost::touch(TouchPhase phase, double x, double y, int id) {
   TouchEvent e{id, phase, x, y, start.x, start.y, clock_.now(), nullptr};
   if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) starts_.erase(id);
   engine_.input().touch(e);
-  runTurn(false);
+  stepper_.turn();
 }
 
 void HeadlessHost::tap(double x, double y) {

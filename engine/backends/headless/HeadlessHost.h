@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Clock.h"
+#include "engine/core/ClockStepper.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/platform/Engine.h"
 
@@ -37,11 +38,9 @@ class HeadlessHost {
   bool screenshot(const std::string& path);
 
  private:
-  void runTurn(bool isFrame);
-
   Engine& engine_;
   VirtualClock& clock_;
-  double lastFrame_;
+  ClockStepper stepper_;
   std::map<int, Point> starts_;
 };
 
