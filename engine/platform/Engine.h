@@ -8,6 +8,7 @@
 #include "engine/core/Loop.h"
 #include "engine/display/Display.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/AppEvent.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Directories.h"
@@ -16,8 +17,18 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Viewport.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/ui/ActivityIndicator.h"
+#include "engine/ui/Alerts.h"
+#include "engine/ui/NativeFields.h"
+#include "engine/ui/Widgets.h"
 
 namespace engine {
+
+class Audio;
+class Browser;
+class Facebook;
+class Mail;
+class Photos;
 
 // What a backend needs to know to set up an engine instance.
 struct EngineSetup {
@@ -28,6 +39,7 @@ struct EngineSetup {
   bool antialias = false;
   Directories directories;
   std::filesystem::path fontDir;
+  HttpTimeouts httpTimeouts;
 };
 
 // One engine instance: the loop, the scene graph and what draws it, the device. Backends own
@@ -49,6 +61,25 @@ class Engine {
   Canvas& canvas() { return canvas_; }
   TouchDispatcher& input() { return input_; }
   SceneManager& scenes() { return scenes_; }
+  NativeFields& fields() { return fields_; }
+  ActivityIndicator& indicator() { return indicator_; }
+  Alerts& alerts() { return alerts_; }
+  Widgets& widgets() { return widgets_; }
+  // The one HTTP client of the instance, pumped by its loop.
+  HttpClient& http() { return http_; }
+
+  // The phone's photo picker and browser, owned by the launcher, which sets them before the
+  // app starts and keeps them until it is gone; null where the launcher gave none.
+  Photos* photos() const { return photos_; }
+  void setPhotos(Photos* photos) { photos_ = photos; }
+  Browser* browser() const { return browser_; }
+  void setBrowser(Browser* browser) { browser_ = browser; }
+  Audio* audio() const { return audio_; }
+  void setAudio(Audio* audio) { audio_ = audio; }
+  Mail* mail() const { return mail_; }
+  void setMail(Mail* mail) { mail_ = mail; }
+  Facebook* facebook() const { return facebook_; }
+  void setFacebook(Facebook* facebook) { facebook_ = facebook; }
 
   // Layers drawn above the scene graph, bottom first.
   void addOverlayPainter(OverlayPainter* painter) { overlays_.push_back(painter); }
@@ -78,9 +109,20 @@ class Engine {
   Renderer renderer_;
   Canvas canvas_;
   TouchDispatcher input_;
+  // Before the scenes, so that scenes freed with the engine still find them.
+  NativeFields fields_;
+  ActivityIndicator indicator_;
+  Alerts alerts_;
+  Widgets widgets_;
   SceneManager scenes_;
   std::vector<OverlayPainter*> overlays_;
   std::function<void(AppEvent)> appEvents_;
+  HttpClient http_;
+  Photos* photos_ = nullptr;
+  Browser* browser_ = nullptr;
+  Audio* audio_ = nullptr;
+  Mail* mail_ = nullptr;
+  Facebook* facebook_ = nullptr;
 };
 
 }  // namespace engine
