@@ -1,5 +1,7 @@
 #include "assets/generator/Shapes.h"
 
+#include "engine/render/CairoShapes.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -9,17 +11,11 @@
 namespace assets::shapes {
 
 void setColour(cairo_t* cr, const engine::Color& c) {
-  cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a);
+  engine::setSourceColor(cr, c);
 }
 
 void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius) {
-  double r = std::min(radius, std::min(w, h) / 2);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
+  engine::roundedRectPath(cr, engine::boxOf(x, y, w, h), radius);
 }
 
 void heartPath(cairo_t* cr, double cx, double top, double size) {

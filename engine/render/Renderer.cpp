@@ -10,6 +10,7 @@
 #include "engine/display/RectObject.h"
 #include "engine/display/SheetImageObject.h"
 #include "engine/display/TextObject.h"
+#include "engine/render/CairoShapes.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/JpegFile.h"
 
@@ -20,24 +21,6 @@ namespace {
 void setMatrix(cairo_t* cr, const Affine& m) {
   cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.e, m.f};
   cairo_set_matrix(cr, &cm);
-}
-
-void setColor(cairo_t* cr, const Color& c, double alpha) {
-  cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a * alpha);
-}
-
-void roundedPath(cairo_t* cr, double x, double y, double w, double h, double r) {
-  r = std::min(r, std::min(w, h) / 2);
-  if (r <= 0) {
-    cairo_rectangle(cr, x, y, w, h);
-    return;
-  }
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
 }
 
 void paintPicture(cairo_t* cr, cairo_surface_t* surface, double sx, double sy, double w, double h,
@@ -119,9 +102,9 @@ void Renderer::drawLeaf(cairo_t* cr, const DisplayObject& obj, double alpha) {
     case ObjectKind::Rect:
     case ObjectKind::RoundedRect: {
       const auto& r = static_cast<const RectObject&>(obj);
-      roundedPath(cr, x0, y0, w, h, r.radius());
+      roundedRectPath(cr, boxOf(x0, y0, w, h), r.radius());
       if (r.fill()) {
-        setColor(cr, *r.fill(), alpha);
+        setSourceColor(cr, *r.fill(), alpha);
         if (r.stroke() && r.strokeWidth() > 0)
           cairo_fill_preserve(cr);
         else
@@ -130,9 +113,9 @@ void Renderer::drawLeaf(cairo_t* cr, const DisplayObject& obj, double alpha) {
       if (r.stroke() && r.strokeWidth() > 0) {
         if (!r.fill()) {
           cairo_new_path(cr);
-          roundedPath(cr, x0, y0, w, h, r.radius());
+          roundedRectPath(cr, boxOf(x0, y0, w, h), r.radius());
         }
-        setColor(cr, *r.stroke(), alpha);
+        setSourceColor(cr, *r.stroke(), alpha);
         cairo_set_line_width(cr, r.strokeWidth());
         cairo_stroke(cr);
       }
@@ -145,7 +128,7 @@ void Renderer::drawLeaf(cairo_t* cr, const DisplayObject& obj, double alpha) {
       if (pts.size() < 2) break;
       cairo_move_to(cr, pts[0].x, pts[0].y);
       for (std::size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x, pts[i].y);
-      setColor(cr, l.color(), alpha);
+      setSourceColor(cr, l.color(), alpha);
       cairo_set_line_width(cr, l.strokeWidth());
       cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
       cairo_stroke(cr);
@@ -180,7 +163,7 @@ void Renderer::drawLeaf(cairo_t* cr, const DisplayObject& obj, double alpha) {
         cairo_clip(cr);
       }
       cairo_translate(cr, x0, y0);
-      setColor(cr, t.color(), alpha);
+      setSourceColor(cr, t.color(), alpha);
       t.layout()->draw(cr);
       break;
     }

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/ui/CairoShapes.h"
+#include "engine/render/CairoShapes.h"
 
 namespace engine {
 

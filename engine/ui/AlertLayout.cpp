@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/FontSystem.h"
-#include "engine/ui/CairoShapes.h"
+#include "engine/render/CairoShapes.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/CairoShapes.h"
+#include "engine/render/CairoShapes.h"
 
 #include <cairo.h>
 
