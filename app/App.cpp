@@ -63,12 +63,17 @@ void App::start() {
   engine_.device().setIdleTimerEnabled(false);
   // 2.
   setGeometry();
-  // 3.
+  // 3. Every address is `hostname` followed directly by a path, so it ends with a slash.
   hostname = settings_.hostname;
+  if (hostname.empty() || hostname.back() != '/') hostname.push_back('/');
   pageToGo = "prikbord";
   activePopup = "";
   resumeNewPost = 0;
   // 4.
+  fontNameRegular = "FS Me";
+  fontNameBold = "FSMe-Bold";
+  fontNameBoldItalic = "FSMe-BoldItalic";
+  fontTextObject = {fontNameRegular, 13};
   const bool apple = engine_.device().model().rfind("iP", 0) == 0;
   textFieldPositionCorrection = apple ? 0 : -15;
   textFieldHeightCorrection = apple ? 0 : 20;

@@ -12,13 +12,31 @@
 #include "app/DisplayConfiguration.h"
 #include "app/LaunchOptions.h"
 #include "engine/backends/headless/CommandDriver.h"
+#include "engine/backends/headless/HeadlessAudio.h"
+#include "engine/backends/headless/HeadlessBrowser.h"
+#include "engine/backends/headless/HeadlessFacebook.h"
 #include "engine/backends/headless/HeadlessHost.h"
+#include "engine/backends/headless/HeadlessMail.h"
+#include "engine/backends/headless/HeadlessPhotos.h"
+#include "engine/backends/headless/PhotoCommands.h"
+#include "engine/backends/headless/UiCommands.h"
+#include "engine/backends/sdl/DesktopBrowser.h"
+#include "engine/backends/sdl/DesktopFacebook.h"
+#include "engine/backends/sdl/DesktopMail.h"
+#include "engine/backends/sdl/DesktopPhotos.h"
+#include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlHost.h"
+#include "engine/backends/sdl/SdlKeyboard.h"
 #include "engine/backends/sdl/SdlWindow.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string environment(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
 
 fs::path resourceDir() {
   if (const char* r = std::getenv("MIVARA_RESOURCES"); r && *r) return r;
@@ -69,18 +87,44 @@ mivara::Settings settingsFor(const mivara::LaunchOptions& o) {
   return s;
 }
 
+// The headless app with the phone services the command driver answers for; they are made
+// before the app and go after it.
+struct HeadlessApp {
+  HeadlessApp(engine::Engine& engine, mivara::Settings settings)
+      : photos(engine.loop(), engine.directories().temporary),
+        audio(engine.loop(), engine.directories().resource),
+        facebook(engine.loop()),
+        app(engine, std::move(settings)) {
+    // The app asks for these only once it starts.
+    engine.setPhotos(&photos);
+    engine.setBrowser(&browser);
+    engine.setAudio(&audio);
+    engine.setMail(&mail);
+    engine.setFacebook(&facebook);
+  }
+
+  engine::HeadlessPhotos photos;
+  engine::HeadlessBrowser browser;
+  engine::HeadlessAudio audio;
+  engine::HeadlessMail mail;
+  engine::HeadlessFacebook facebook;
+  mivara::App app;
+};
+
 int runHeadless(const mivara::LaunchOptions& options) {
   auto factory = [&options](const engine::DeviceProfile& device) {
     auto session = std::make_unique<engine::HeadlessSession>();
     session->clock = std::make_unique<engine::VirtualClock>();
     session->engine = std::make_unique<engine::Engine>(*session->clock, setupFor(options, device));
     session->host = std::make_unique<engine::HeadlessHost>(*session->engine, *session->clock);
-    auto app = std::make_shared<mivara::App>(*session->engine, settingsFor(options));
-    app->start();
-    session->app = app;
+    auto run = std::make_shared<HeadlessApp>(*session->engine, settingsFor(options));
+    run->app.start();
+    session->app = run;
     return session;
   };
   engine::CommandDriver driver(factory, options.device);
+  engine::addUiCommands(driver);
+  engine::addPhotoCommands(driver);
   driver.run(std::cin, std::cout);
   return 0;
 }
@@ -94,6 +138,20 @@ int runWindow(const mivara::LaunchOptions& options) {
     return 1;
   }
   engine::SdlHost host(engine, window);
+  engine::SdlKeyboard keyboard(engine.fields());
+  keyboard.attach(host);
+  engine::DesktopPhotos photos(engine.loop(), engine.directories().temporary,
+                               engine::DesktopPhotos::folderFromEnvironment());
+  engine::DesktopBrowser browser;
+  engine::DesktopMail mail(browser);
+  engine::SdlAudio audio(engine.loop(), engine.directories().resource);
+  engine::DesktopFacebook facebook(engine.loop(), engine.http(), environment("MIVARA_FACEBOOK_GRAPH"),
+                                   environment("MIVARA_FACEBOOK_TOKEN"));
+  engine.setPhotos(&photos);
+  engine.setBrowser(&browser);
+  engine.setMail(&mail);
+  engine.setAudio(&audio);
+  engine.setFacebook(&facebook);
   mivara::App app(engine, settingsFor(options));
   app.start();
   host.run();

@@ -8,6 +8,14 @@ void addAllPictures(PictureRegistry& registry) {
   addMenuPictures(registry);
   addMenuIcons(registry);
   addPhotoChoicePictures(registry);
+  addProfielPictures(registry);
+  addMarkDonePictures(registry);
+  addWritingExercisePictures(registry);
+  addFeedPictures(registry);
+  addPromoPictures(registry);
+  addExerciseDonePictures(registry);
+  addReactionPictures(registry);
+  addMoodwallPictures(registry);
   addFramePreviews(registry);
 }
 

@@ -186,7 +186,8 @@ void ademfocus(cairo_t* cr, const Ink& ink) {
   sh::stroke(cr, ink.line, kStroke);
 }
 
-// A figure with a line passing over it: the body scan.
+// A figure in the corners of a viewfinder: attention going over the whole body, calmly. (A
+// line across the figure would read as crossing it out.)
 void bodyscan(cairo_t* cr, const Ink& ink) {
   sh::line(cr, 18.5, 18.5, 14.5, 25.5, ink.line, kStroke);
   sh::line(cr, 25.5, 18.5, 29.5, 25.5, ink.line, kStroke);
@@ -196,7 +197,20 @@ void bodyscan(cairo_t* cr, const Ink& ink) {
   softOutline(cr, ink);
   sh::circle(cr, 22, 11, 3.5);
   sh::fill(cr, ink.line);
-  sh::line(cr, 9.5, 22.5, 34.5, 22.5, ink.accent, 2);
+  const double l = 8.5, r = 35.5, t = 6, b = 38, arm = 4.5;
+  cairo_move_to(cr, l, t + arm);
+  cairo_line_to(cr, l, t);
+  cairo_line_to(cr, l + arm, t);
+  cairo_move_to(cr, r - arm, t);
+  cairo_line_to(cr, r, t);
+  cairo_line_to(cr, r, t + arm);
+  cairo_move_to(cr, r, b - arm);
+  cairo_line_to(cr, r, b);
+  cairo_line_to(cr, r - arm, b);
+  cairo_move_to(cr, l + arm, b);
+  cairo_line_to(cr, l, b);
+  cairo_line_to(cr, l, b - arm);
+  sh::stroke(cr, ink.accent, 2);
 }
 
 // A star with a sparkle: counting what was good.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Handle.h"
+
+namespace mivara {
+
+class App;
+class ContentGroup;
+class ScreenFields;
+
+struct FollowerParams {
+  // A field whose y comes above the hide line is hidden; above the dim line, half transparent.
+  double hideLine = 65;
+  std::optional<double> dimLine = 74;
+  double startDelayMs = 600;  // 0: at once
+  bool parksHiddenFields = true;
+  bool pausesWhileEditing = true;
+};
+
+// `checkTextboxes`: each frame, keeps the screen's registered fields on its ContentGroup and
+// hides those that pass under the header.
+class FieldFollower {
+ public:
+  FieldFollower(App& app, FollowerParams params, const ScreenFields& fields,
+                const ContentGroup& content, const int& editingFlag);
+  ~FieldFollower();
+  FieldFollower(const FieldFollower&) = delete;
+  FieldFollower& operator=(const FieldFollower&) = delete;
+
+  // After the start delay, by a one-shot timer kept in the app-wide `timerStash`, or at once.
+  void start();
+  // Stops it; a follower whose start delay is still running never starts.
+  void stop();
+  bool isRunning() const { return frames_.pending(); }
+
+  void checkTextboxes();
+
+ private:
+  void run();
+
+  App& app_;
+  FollowerParams params_;
+  const ScreenFields& fields_;
+  const ContentGroup& content_;
+  const int& editing_;
+  engine::Handle delay_;
+  engine::Handle frames_;
+};
+
+}  // namespace mivara

@@ -1,0 +1,93 @@
+#include "assets/pictures/ExercisePage.h"
+
+#include <cairo.h>
+
+#include <stdexcept>
+
+#include "assets/generator/Palette.h"
+#include "assets/generator/Shapes.h"
+
+namespace assets {
+
+namespace {
+
+namespace sh = shapes;
+
+constexpr double kBodySize = 14;
+constexpr double kParagraphGap = 10;
+constexpr double kBulletIndent = 14;
+const engine::Color kNote = palette::lighter(palette::brown, 0.25);
+
+}  // namespace
+
+void exercisePanel(Sketch& s) {
+  const double w = s.width(), h = s.height();
+  s.paint([w, h](cairo_t* cr) {
+    sh::roundedRectPath(cr, 1, 2, w - 2, h - 2, 10);
+    sh::fill(cr, palette::withAlpha(palette::shadow, 0.12));
+    sh::roundedRectPath(cr, 0, 0, w, h - 2, 10);
+    sh::fill(cr, palette::white);
+  });
+}
+
+ExercisePage::ExercisePage(Sketch& sketch) : s_(sketch) {
+  exercisePanel(s_);
+}
+
+double ExercisePage::textBlock(const std::string& text, const std::string& font, double size,
+                               const engine::Color& colour, double x, double width) {
+  engine::TextSpec spec;
+  spec.text = text;
+  spec.font = font;
+  spec.size = size;
+  spec.color = colour;
+  spec.width = width;
+  auto t = s_.display().newText(s_.root(), spec, x, y_);
+  return t->measuredHeight();
+}
+
+void ExercisePage::heading(const std::string& text) {
+  const double width = s_.width() - 2 * kMargin - headingRoom_;
+  y_ += textBlock(text, "FSMe-Bold", 17, palette::magenta, kMargin, width) + 8;
+  first_ = true;
+}
+
+void ExercisePage::subheading(const std::string& text) {
+  if (!first_) y_ += 6;
+  y_ += textBlock(text, "FSMe-Bold", 14, palette::brown, kMargin, s_.width() - 2 * kMargin) + 4;
+  first_ = true;
+}
+
+void ExercisePage::paragraph(const std::string& text) {
+  if (!first_) y_ += kParagraphGap;
+  y_ += textBlock(text, "FS Me", kBodySize, palette::brown, kMargin, s_.width() - 2 * kMargin);
+  first_ = false;
+}
+
+void ExercisePage::bullet(const std::string& text) {
+  if (!first_) y_ += 6;
+  const double dotY = y_ + 9.5;
+  s_.paint([dotY](cairo_t* cr) {
+    sh::circle(cr, kMargin + 4, dotY, 3);
+    sh::fill(cr, palette::orange);
+  });
+  y_ += textBlock(text, "FS Me", kBodySize, palette::brown, kMargin + kBulletIndent,
+                  s_.width() - 2 * kMargin - kBulletIndent);
+  first_ = false;
+}
+
+void ExercisePage::note(const std::string& text) {
+  if (!first_) y_ += kParagraphGap;
+  y_ += textBlock(text, "FS Me", 11.5, kNote, kMargin, s_.width() - 2 * kMargin);
+  first_ = false;
+}
+
+void ExercisePage::finish(double bottomMargin) const {
+  // The panel ends 2 units above the picture's bottom, over its shadow.
+  const double limit = s_.height() - 2 - bottomMargin;
+  if (y_ > limit)
+    throw std::runtime_error("the text runs past the panel by " + std::to_string(y_ - limit) +
+                             " units");
+}
+
+}  // namespace assets

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+
+#include "app/SceneFrame.h"
+#include "community/MoodwallHeader.h"
+#include "community/NewPostPoll.h"
+#include "community/NewPostsBanner.h"
+#include "community/OverlayOpener.h"
+#include "community/PostFeed.h"
+#include "community/SignedOutFooter.h"
+
+namespace mivara {
+
+class App;
+
+// The mood wall, "moodwall": everyone's posts in the PostFeed, with a header of its own (the
+// entries to the new-post composer and to the reaction notifications), the NewPostsBanner, and
+// a poll that tells the user every 45 s when new posts have come in. Built signed in or signed
+// out; signed out it shows the footer that leads to the sign-in screen, and nothing polls.
+//
+// Layers, back to front: the background, the feed loader, the ContentGroup with the feed, the
+// composer panel, the NewPostsBanner, the header, the signed-out footer, the inert shield.
+class MoodwallScreen : public SceneFrame {
+ public:
+  static constexpr const char* kId = "moodwall";
+
+  static SceneFrameParams frameParams();
+  static void registerWith(App& app);
+
+  explicit MoodwallScreen(App& app);
+  ~MoodwallScreen() override;
+
+  bool builtSignedIn() const { return signedIn_; }
+  PostFeed& feed() const { return *feed_; }
+  NewPostsBanner& banner() const { return *banner_; }
+  MoodwallHeader& wallHeader() const { return *wallHeader_; }
+  NewPostPoll& newPostPoll() const { return *newPostPoll_; }
+  OverlayOpener& opener() { return opener_; }
+
+ protected:
+  void afterBuild(const engine::SceneParams& params) override;
+  void afterLeave() override;
+  void onOverlayOpened() override;
+  void onOverlayClosed() override;
+
+ private:
+  void arrangeLayers();
+  // Places of the new-post composer: opening it from the header zone, its text box while an
+  // overlay lies over the wall, a photo cropped meanwhile, and its text box when the wall is
+  // left.
+  void openComposer() {}
+  void setComposerFieldUsable(bool usable) { (void)usable; }
+  void adoptCroppedPhoto() {}
+  void removeComposerField() {}
+  // Places of the reaction notifications: the totals run that follows an overlay (and the
+  // list closing), and the pending totals timer, cancelled when the wall is left.
+  void runTotalsAfterOverlay() {}
+  void cancelTotalsPoll() {}
+
+  OverlayOpener opener_;
+  bool signedIn_ = false;
+  std::unique_ptr<MoodwallHeader> wallHeader_;
+  std::unique_ptr<PostFeed> feed_;
+  std::unique_ptr<NewPostsBanner> banner_;
+  std::unique_ptr<SignedOutFooter> footer_;
+  std::unique_ptr<NewPostPoll> newPostPoll_;
+};
+
+}  // namespace mivara

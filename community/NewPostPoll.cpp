@@ -1,0 +1,40 @@
+#include "community/NewPostPoll.h"
+
+#include "app/App.h"
+#include "app/Requests.h"
+#include "app/SceneFrame.h"
+#include "community/FeedPage.h"
+#include "community/PostFeed.h"
+
+namespace mivara {
+
+NewPostPoll::NewPostPoll(SceneFrame& screen, const PostFeed& feed,
+                         std::function<void()> onNewPosts)
+    : screen_(screen), feed_(feed), onNewPosts_(std::move(onNewPosts)) {}
+
+void NewPostPoll::start() {
+  timer_.cancel();
+  timer_ = screen_.app().engine().loop().every(kPeriodMs, [this] { run(); });
+}
+
+void NewPostPoll::run() {
+  App& app = screen_.app();
+  // Signed off while the wall is shown: nothing is asked.
+  if (app.profiel_Aangemeld != 1) return;
+  const SceneFrameTicket ticket = screen_.ticket();
+  ReplyHandlers handlers;
+  handlers.ok = [this, ticket](const ServerReply& reply) {
+    if (!ticket.isCurrent()) return;
+    const auto newPosts = FeedPage::newPostsOf(reply.answer);
+    if (newPosts && *newPosts > 0 && onNewPosts_) onNewPosts_();
+  };
+  const engine::Handle request =
+      app.requests().send(feed_.settings().pageCall,
+                          {{"first_publish_date", feed_.firstPublishDate()},
+                           {"last_publish_date", feed_.lastPublishDate()},
+                           {"show_posts_friends_only", feed_.showPostsFriendsOnly()}},
+                          std::move(handlers));
+  if (SceneRequests* requests = screen_.requests()) requests->add(request);
+}
+
+}  // namespace mivara

@@ -1,0 +1,34 @@
+#include "community/OverlayOpener.h"
+
+#include "app/App.h"
+
+namespace mivara {
+
+void OverlayOpener::showPostPopup(const std::string& postId) {
+  if (app_.profiel_Aangemeld != 1) {
+    app_.engine().alerts().showAlert(
+        "Aanmelden",
+        "Je moet aangemeld zijn voordat je posts kunnen bekijken en op posts kunt reageren.",
+        {"OK"});
+    return;
+  }
+  open("post", {{"postId", postId}});
+}
+
+bool OverlayOpener::overlayBusy() const {
+  return pending_.pending() || !app_.engine().scenes().currentOverlay().empty() ||
+         !app_.activePopup.empty();
+}
+
+void OverlayOpener::open(const std::string& overlayId, engine::SceneParams params) {
+  if (overlayBusy()) return;
+  App& app = app_;
+  pending_ = app.engine().loop().after(kDelayMs, [&app, overlayId, params = std::move(params)] {
+    engine::SceneManager& scenes = app.engine().scenes();
+    if (!scenes.currentOverlay().empty() || !scenes.isRegistered(overlayId)) return;
+    scenes.showOverlay(overlayId, params, true, engine::SceneEffect::FromRight, kSlideMs);
+  });
+  app.timerStash.push_back(pending_);
+}
+
+}  // namespace mivara

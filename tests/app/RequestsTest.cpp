@@ -1,0 +1,496 @@
+// The one form of every call, upload and download, checked in what the stand-in service
+// received: address, field order, encoding, session pair, dummy stamp, indicator.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/CallForm.h"
+#include "app/CallStamp.h"
+#include "app/PictureName.h"
+#include "app/Requests.h"
+#include "service/JpegImage.h"
+#include "support/AppHarness.h"
+
+namespace mivaratest {
+namespace {
+
+using mivara::Call;
+using Names = std::vector<std::string>;
+
+// 2024-03-05 12:00:00 UTC: the 5th of March in every time zone of the inhabited world.
+constexpr std::time_t kFifthOfMarch = 1709640000;
+
+class RequestsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness.launch();
+    ASSERT_TRUE(person().waitForNetwork());
+    harness.service().requests().clear();
+  }
+
+  mivara::App& app() { return harness.app(); }
+  mivara::Requests& requests() { return harness.app().requests(); }
+  Person& person() { return harness.person(); }
+  standin::RequestLog& log() { return harness.service().requests(); }
+  bool indicatorShown() { return harness.screen().indicatorShown(); }
+  std::size_t held(const std::string& script, const std::string& action) {
+    return harness.service().faults().heldCount(script, action);
+  }
+
+  // A member of the service whose session pair the app now holds.
+  standin::SeededUser signIn() {
+    auto user = harness.service().seed().createUser(
+        {"anna", "anna@example.nl", mivara::Requests::passwordDigest("geheim12")});
+    app().profiel_SessieId = harness.service().seed().openSession(user.id);
+    app().profiel_UniqueUserId = user.uniqueuserid;
+    app().profiel_UserId = "1";
+    app().profiel_Aangemeld = 1;
+    return user;
+  }
+
+  std::string writePhoto(const std::string& name) {
+    const auto jpeg = standin::JpegImage(8, 8, std::vector<unsigned char>(8 * 8 * 3, 200)).encode();
+    std::ofstream(harness.documentsDir() / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(jpeg.data()),
+               static_cast<std::streamsize>(jpeg.size()));
+    return std::string(jpeg.begin(), jpeg.end());
+  }
+
+  AppHarness harness;
+};
+
+// Every call of the app as it must reach the service: the fields after `action`, in order.
+struct Wire {
+  Call call;
+  const char* script;
+  const char* action;
+  Names fields;
+  bool indicator;
+};
+
+const std::vector<Wire>& everyCall() {
+  static const std::vector<Wire> calls = {
+      {Call::CheckUser, "account.php", "checkuser", {"email", "password", "dummy"}, true},
+      {Call::UserData, "account.php", "userdata", {"uniqueuserid", "sessionid", "dummy"}, true},
+      {Call::InsertUser, "account.php", "insertuser", {"username", "email", "password"}, true},
+      {Call::UpdateUser,
+       "account.php",
+       "updateuser",
+       {"uniqueuserid", "sessionid", "active_background", "username", "email", "password", "bio"},
+       true},
+      {Call::UserDataStats, "account.php", "userdata_stats", {"sessionid", "uniqueuserid"}, true},
+      {Call::GetMoodwall,
+       "posts.php",
+       "get_moodwall",
+       {"sessionid", "uniqueuserid", "first_publish_date", "last_publish_date",
+        "show_posts_friends_only"},
+       false},
+      {Call::GetPrikbord,
+       "posts.php",
+       "get_prikbord",
+       {"sessionid", "uniqueuserid", "first_publish_date", "last_publish_date",
+        "show_posts_friends_only"},
+       false},
+      {Call::GetDetail, "posts.php", "get_detail", {"sessionid", "uniqueuserid", "id"}, false},
+      {Call::AddPost,
+       "posts.php",
+       "add",
+       {"uniqueuserid", "sessionid", "description", "image", "privately"},
+       true},
+      {Call::DeletePost, "posts.php", "delete", {"sessionid", "uniqueuserid", "id"}, false},
+      {Call::AddFollow, "posts.php", "add_follow", {"sessionid", "uniqueuserid", "id"}, false},
+      {Call::DeleteFollow,
+       "posts.php",
+       "delete_follow",
+       {"sessionid", "uniqueuserid", "id"},
+       false},
+      {Call::AddReaction,
+       "posts_reactions.php",
+       "add",
+       {"sessionid", "uniqueuserid", "posts_id", "description", "like", "sterkte", "troost",
+        "schouder", "prick"},
+       false},
+      {Call::GetNewTotals,
+       "posts_reactions.php",
+       "get_new_totals",
+       {"sessionid", "uniqueuserid"},
+       false},
+      {Call::GetFriends, "friends.php", "getfriends", {"sessionid", "uniqueuserid"}, true},
+      {Call::SearchFriends,
+       "friends.php",
+       "searchfriends",
+       {"searchtext", "sessionid", "uniqueuserid"},
+       true},
+      {Call::InsertFriend,
+       "friends.php",
+       "insertfriend",
+       {"uniquefriendid", "sessionid", "uniqueuserid"},
+       false},
+      {Call::DeleteFriend,
+       "friends.php",
+       "deletefriend",
+       {"uniquefriendid", "sessionid", "uniqueuserid"},
+       false},
+      {Call::AddAdemfocus, "ademfocus.php", "add", {"sessionid", "uniqueuserid", "moodwall"}, true},
+      {Call::AddBodyscan, "bodyscan.php", "add", {"sessionid", "uniqueuserid", "moodwall"}, true},
+      {Call::AddDwarreloefening,
+       "dwarreloefening.php",
+       "add",
+       {"sessionid", "uniqueuserid", "moodwall"},
+       true},
+      {Call::AddHelpendeGedachten,
+       "helpendegedachten.php",
+       "add",
+       {"sessionid", "uniqueuserid", "moodwall"},
+       true},
+      {Call::AddCountYourBlessings,
+       "countyourblessings.php",
+       "add",
+       {"sessionid", "uniqueuserid", "description1", "description2", "description3", "moodwall"},
+       true},
+      {Call::AddDriePositieveDingen,
+       "driepositievedingen.php",
+       "add",
+       {"sessionid", "uniqueuserid", "description1", "description2", "description3", "moodwall"},
+       true},
+      {Call::AddMetNieuweOgen,
+       "metnieuweogen.php",
+       "add",
+       {"uniqueuserid", "sessionid", "description", "image", "moodwall"},
+       true},
+      {Call::AddMoodmeter,
+       "moodmeter.php",
+       "add",
+       {"sessionid", "uniqueuserid", "moodwall", "score", "description"},
+       true},
+      {Call::GetMoodmeter, "moodmeter.php", "get", {"sessionid", "uniqueuserid"}, true},
+      {Call::AddZelftest,
+       "zelftest.php",
+       "add",
+       {"sessionid", "uniqueuserid", "score", "moodwall"},
+       false},
+      {Call::AddDitMoetIkEvenKwijt,
+       "ditmoetikevenkwijt.php",
+       "add",
+       {"sessionid", "uniqueuserid"},
+       false},
+      {Call::AddJijEnDeWereld,
+       "jijendewereld.php",
+       "add",
+       {"uniqueuserid", "sessionid", "description", "privately"},
+       true},
+      {Call::GetCountYourBlessings,
+       "countyourblessings.php",
+       "get",
+       {"sessionid", "uniqueuserid", "id"},
+       true},
+      {Call::GetDriePositieveDingen,
+       "driepositievedingen.php",
+       "get",
+       {"sessionid", "uniqueuserid", "id"},
+       true},
+      {Call::GetMetNieuweOgen,
+       "metnieuweogen.php",
+       "get",
+       {"sessionid", "uniqueuserid", "id"},
+       true},
+      {Call::GetZelftest, "zelftest.php", "get", {"sessionid", "uniqueuserid", "id"}, true},
+  };
+  return calls;
+}
+
+// The call's own fields, each given the value "<name>-waarde".
+mivara::CallFields ownFields(const Wire& wire) {
+  mivara::CallFields fields;
+  for (const auto& name : wire.fields) {
+    if (name != "sessionid" && name != "uniqueuserid" && name != "dummy") {
+      fields.emplace_back(name, name + "-waarde");
+    }
+  }
+  return fields;
+}
+
+TEST_F(RequestsTest, EveryCallGoesOutInTheOrderOfTheCallTableWithTheIndicatorItAsks) {
+  ASSERT_EQ(everyCall().size(), mivara::allCalls().size());
+  for (const auto& wire : everyCall()) {
+    SCOPED_TRACE(std::string(wire.script) + " " + wire.action);
+    log().clear();
+    bool answered = false;
+    requests().sendNotRead(wire.call, ownFields(wire), [&] { answered = true; });
+    EXPECT_EQ(indicatorShown(), wire.indicator);
+    ASSERT_TRUE(person().waitForNetwork());
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(indicatorShown());
+
+    const auto sent = log().all();
+    ASSERT_EQ(sent.size(), 1u);
+    const auto& r = sent[0];
+    EXPECT_EQ(r.method, "POST");
+    EXPECT_EQ(r.path, "/" + std::string(wire.script));  // one slash, no query
+    EXPECT_EQ(r.query, "");
+    EXPECT_EQ(r.contentType, "application/x-www-form-urlencoded");
+    Names expected{"action"};
+    expected.insert(expected.end(), wire.fields.begin(), wire.fields.end());
+    EXPECT_EQ(r.fieldNames(), expected);
+    EXPECT_EQ(r.action, wire.action);
+    for (const auto& field : ownFields(wire)) EXPECT_EQ(r.field(field.name), field.value);
+    // Signed out, the session pair goes out empty.
+    EXPECT_EQ(r.field("sessionid"), "");
+    EXPECT_EQ(r.field("uniqueuserid"), "");
+  }
+}
+
+TEST_F(RequestsTest, DummyStampIsTheLocalDateThenTheUnixSecondsOnlyOnTheSessionCalls) {
+  harness.clock().setUnixSeconds(kFifthOfMarch);
+  EXPECT_EQ(mivara::dateAndSeconds(harness.clock()), "20240305" + std::to_string(kFifthOfMarch));
+
+  requests().sendNotRead(Call::CheckUser, {{"email", "a@b.nl"}, {"password", "d"}}, nullptr);
+  requests().sendNotRead(Call::UserData, {}, nullptr);
+  ASSERT_TRUE(person().waitForNetwork());
+  for (const char* action : {"checkuser", "userdata"}) {
+    const auto sent = log().to("account.php", action);
+    ASSERT_EQ(sent.size(), 1u) << action;
+    EXPECT_EQ(sent[0].field("dummy"), "202403051709640000") << action;
+    EXPECT_EQ(sent[0].fieldNames().back(), "dummy") << action;
+  }
+}
+
+TEST_F(RequestsTest, TextReachesTheServiceExactlyAsTypedAndIsStoredSo) {
+  const auto user = signIn();
+  const std::string typed = "a&b=c+d\ne é💜";
+  bool ok = false;
+  mivara::ReplyHandlers handlers;
+  handlers.ok = [&](const mivara::ServerReply&) { ok = true; };
+  requests().send(Call::AddPost, {{"description", typed}, {"image", ""}, {"privately", 0}},
+                  handlers);
+  ASSERT_TRUE(person().waitForNetwork());
+  EXPECT_TRUE(ok);
+
+  const auto sent = log().to("posts.php", "add");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].field("description"), typed);
+  EXPECT_NE(sent[0].body.find("description=a%26b%3Dc%2Bd%0Ae%20%C3%A9%F0%9F%92%9C&"),
+            std::string::npos)
+      << sent[0].body;
+  EXPECT_EQ(sent[0].field("privately"), "0");
+  EXPECT_EQ(sent[0].field("uniqueuserid"), user.uniqueuserid);
+  const auto posts = harness.service().stored().posts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].description, typed);
+}
+
+TEST_F(RequestsTest, AddressesHaveExactlyOneSlashWhateverTheBaseEndsWith) {
+  struct Case {
+    const char* base;
+    const char* path;
+  };
+  for (const auto& c :
+       {Case{"https://x.nl/", "account.php"}, Case{"https://x.nl", "account.php"},
+        Case{"https://x.nl/", "/account.php"}, Case{"https://x.nl//", "account.php"},
+        Case{"https://x.nl/api", "uploads/posts/m_a.jpg"}}) {
+    const std::string url = mivara::Requests::joinAddress(c.base, c.path);
+    const std::string path = c.path[0] == '/' ? c.path + 1 : c.path;
+    std::string base = c.base;
+    while (base.back() == '/') base.pop_back();
+    EXPECT_EQ(url, base + "/" + path) << c.base << " + " << c.path;
+  }
+
+  // A base address given without its slash still reaches the script, not a neighbour of it.
+  app().hostname.pop_back();
+  requests().sendNotRead(Call::GetNewTotals, {}, nullptr);
+  ASSERT_TRUE(person().waitForNetwork());
+  ASSERT_EQ(log().size(), 1u);
+  EXPECT_EQ(log().all()[0].path, "/posts_reactions.php");
+}
+
+TEST_F(RequestsTest, AMistakenSetOfFieldsIsNeverSentAndEndsAsAFailedTransfer) {
+  int failed = 0;
+  mivara::ReplyHandlers handlers;
+  handlers.failed = [&] { ++failed; };
+  requests().send(Call::AddPost, {{"description", "x"}}, handlers);         // too few
+  requests().send(Call::GetNewTotals, {{"sessionid", "ander"}}, handlers);  // not its own
+  requests().send(Call::GetDetail, {{"ids", "1"}}, handlers);  // not a field of the call
+  EXPECT_EQ(failed, 0);                                        // never inside the call
+  ASSERT_TRUE(person().waitForNetwork());
+  EXPECT_EQ(failed, 3);
+  EXPECT_EQ(log().size(), 0u);
+  EXPECT_FALSE(indicatorShown());
+  EXPECT_FALSE(
+      mivara::buildCallForm(mivara::callRow(Call::GetDetail), {{"id", "1"}, {"id", "2"}}, {}, "")
+          .has_value());
+}
+
+TEST_F(RequestsTest, TheHttpStatusIsNeverConsultedAndABodyThatIsNotJsonIsAnEmptyAnswer) {
+  signIn();
+  auto& faults = harness.service().faults();
+  faults.add("posts.php", "add", {standin::FaultKind::ServerError});
+  faults.add("posts.php", "get_detail", {standin::FaultKind::NonJsonBody});
+  std::string ran;
+  mivara::ReplyHandlers handlers;
+  handlers.failed = [&] { ran += "failed "; };
+  handlers.empty = [&] { ran += "empty "; };
+  handlers.ok = [&](const mivara::ServerReply& r) {
+    ran += "ok:" + std::to_string(r.httpStatus) + " ";
+  };
+  handlers.refused = [&](const mivara::ServerReply&) { ran += "refused "; };
+  requests().send(Call::AddPost, {{"description", "x"}, {"image", ""}, {"privately", 1}}, handlers);
+  ASSERT_TRUE(person().waitForNetwork());
+  requests().send(Call::GetDetail, {{"id", "1"}}, handlers);
+  ASSERT_TRUE(person().waitForNetwork());
+  EXPECT_EQ(ran, "ok:500 empty ");
+}
+
+TEST_F(RequestsTest, TheIndicatorStaysWhileAnyMarkedCallRunsAndACancelLetsItGo) {
+  signIn();
+  auto& faults = harness.service().faults();
+  faults.add("friends.php", "", {standin::FaultKind::Hold, {}, 0});
+  bool ran = false;
+  mivara::ReplyHandlers handlers;
+  handlers.ok = [&](const mivara::ServerReply&) { ran = true; };
+
+  // Cancelled while it runs: the indicator goes off at once and the handler never runs.
+  auto first = requests().send(Call::GetFriends, {}, handlers);
+  EXPECT_TRUE(indicatorShown());
+  ASSERT_TRUE(person().waitForNetworkUntil([&] { return held("friends.php", "getfriends") == 1; }));
+  first.cancel();
+  EXPECT_FALSE(indicatorShown());
+  faults.release("friends.php", "getfriends");
+  ASSERT_TRUE(person().waitForNetworkUntil([&] { return held("friends.php", "getfriends") == 0; }));
+  EXPECT_FALSE(ran);
+
+  // Two at once: the first answer does not take the indicator from the second.
+  requests().send(Call::GetFriends, {}, handlers);
+  requests().send(Call::SearchFriends, {{"searchtext", "an"}}, handlers);
+  ASSERT_TRUE(person().waitForNetworkUntil([&] {
+    return held("friends.php", "getfriends") == 1 && held("friends.php", "searchfriends") == 1;
+  }));
+  faults.release("friends.php", "getfriends");
+  ASSERT_TRUE(person().waitForNetworkUntil([&] { return ran; }));
+  EXPECT_TRUE(indicatorShown());
+  faults.release("friends.php", "searchfriends");
+  ASSERT_TRUE(person().waitForNetwork());
+  EXPECT_FALSE(indicatorShown());
+}
+
+TEST_F(RequestsTest, ASaveThatGoesOnWithAnUploadKeepsTheIndicatorUntilTheUploadEnds) {
+  const auto user = signIn();
+  harness.clock().setUnixSeconds(kFifthOfMarch);
+  const std::string name = mivara::postPictureName(harness.clock(), app().profiel_UserId);
+  EXPECT_EQ(name, "post_1_202403051709640000.jpg");
+  const std::string jpeg = writePhoto(name);
+  auto& faults = harness.service().faults();
+  faults.add("upload.php", "posts", {standin::FaultKind::Hold});
+
+  int uploads = 0;
+  bool done = false;
+  mivara::ReplyHandlers save;
+  save.ok = [&](const mivara::ServerReply&) {
+    ++uploads;
+    requests().upload(mivara::UploadKind::Posts, name, [&](bool ok) { done = ok; },
+                      {.keepsIndicator = true, .reportsProgress = true});
+  };
+  requests().send(Call::AddPost, {{"description", "met foto"}, {"image", name}, {"privately", 0}},
+                  save);
+  ASSERT_TRUE(person().waitForNetworkUntil([&] { return held("upload.php", "posts") == 1; }));
+  EXPECT_EQ(uploads, 1);
+  EXPECT_TRUE(indicatorShown());  // the save's handler has run; the upload still holds it
+  faults.release("upload.php", "posts");
+  ASSERT_TRUE(person().waitForNetwork());
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(indicatorShown());
+
+  const auto sent = log().to("upload.php");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].path, "/upload.php");
+  EXPECT_EQ(sent[0].fieldNames(), (Names{"type", "uniqueuserid", "sessionid", "filename"}));
+  EXPECT_EQ(sent[0].field("type"), "posts");
+  EXPECT_EQ(sent[0].field("uniqueuserid"), user.uniqueuserid);
+  EXPECT_EQ(sent[0].field("sessionid"), app().profiel_SessieId);
+  EXPECT_EQ(sent[0].field("filename"), name);
+  EXPECT_EQ(sent[0].contentType, "image/jpeg");
+  EXPECT_EQ(sent[0].body, jpeg);
+  EXPECT_TRUE(harness.service().stored().picture("uploads/posts/m_" + name));
+
+  // The list size comes back into its local name in the temporary directory.
+  std::string landed;
+  requests().download(mivara::PictureVariant::PostCard, name,
+                      [&](const engine::HttpResult& r) { landed = r.isError ? "" : r.fileName; });
+  ASSERT_TRUE(person().waitForNetwork());
+  EXPECT_EQ(landed, "m_" + name);
+  EXPECT_TRUE(std::filesystem::exists(harness.temporaryDir() / ("m_" + name)));
+  EXPECT_EQ(log().to("uploads").back().path, "/uploads/posts/m_" + name);
+}
+
+TEST_F(RequestsTest, AnUploadFailsWhenItsFileIsMissingOrItsNameIsNoFileName) {
+  signIn();
+  std::vector<bool> outcomes;
+  for (const char* name : {"post_1_ontbreekt.jpg", "../data2.db", ""}) {
+    requests().upload(mivara::UploadKind::Posts, name, [&](bool ok) { outcomes.push_back(ok); });
+  }
+  EXPECT_TRUE(outcomes.empty());  // never inside the call
+  ASSERT_TRUE(person().waitForNetwork());
+  EXPECT_EQ(outcomes, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(log().size(), 0u);
+}
+
+TEST_F(RequestsTest, PictureNamesThatAreNotPlainFileNamesAreNeverFetched) {
+  const std::string tooLong(201, 'a');
+  for (const std::string& name :
+       std::vector<std::string>{"", "../data2.db", ".verborgen.jpg", "a b.jpg", "map/foto.jpg",
+                                "foto.jpg?x=1", tooLong}) {
+    bool ran = false;
+    auto handle = requests().download(mivara::PictureVariant::AuthorPhoto, name,
+                                      [&](const engine::HttpResult&) { ran = true; });
+    EXPECT_FALSE(handle) << name;
+    ASSERT_TRUE(person().waitForNetwork());
+    EXPECT_FALSE(ran) << name;
+  }
+  EXPECT_EQ(log().size(), 0u);
+  // A name that is fine on its own but too long once the local prefix is added.
+  EXPECT_FALSE(mivara::locatePicture(mivara::PictureVariant::PostCard, std::string(199, 'a')));
+}
+
+TEST(PictureNameTest, EachVariantHasItsPathOnTheServiceAndItsLocalName) {
+  using V = mivara::PictureVariant;
+  struct Case {
+    V variant;
+    const char* remotePath;
+    const char* localName;
+    engine::Dir dir;
+  };
+  const Case cases[] = {
+      {V::PostCard, "uploads/posts/m_p.jpg", "m_p.jpg", engine::Dir::Temporary},
+      {V::PostDetail, "uploads/posts/sq_p.jpg", "sq_p.jpg", engine::Dir::Temporary},
+      {V::AuthorThumbnail, "uploads/profiel/thumb_p.jpg", "thumbp.jpg", engine::Dir::Temporary},
+      {V::FriendThumbnail, "uploads/profiel/thumb_p.jpg", "p.jpg", engine::Dir::Temporary},
+      {V::AuthorPhoto, "uploads/profiel/p.jpg", "p.jpg", engine::Dir::Temporary},
+      {V::OwnProfilePhoto, "uploads/profiel/p.jpg", "p.jpg", engine::Dir::Documents},
+      {V::ExerciseResult, "uploads/oefeningen/sq_p.jpg", "sq_p.jpg", engine::Dir::Temporary},
+  };
+  for (const auto& c : cases) {
+    const auto at = mivara::locatePicture(c.variant, "p.jpg");
+    ASSERT_TRUE(at) << c.remotePath;
+    EXPECT_EQ(at->remotePath, c.remotePath);
+    EXPECT_EQ(at->localName, c.localName);
+    EXPECT_EQ(at->dir, c.dir) << c.remotePath;
+  }
+}
+
+TEST(PictureNameTest, NamesJoinPrefixDateSecondsAndExtensionWithNothingBetween) {
+  engine::VirtualClock clock;
+  clock.setUnixSeconds(kFifthOfMarch);
+  EXPECT_EQ(mivara::profilePictureName(clock), "profielfoto_202403051709640000.jpg");
+  EXPECT_EQ(mivara::postPictureName(clock, "1"), "post_1_202403051709640000.jpg");
+  EXPECT_EQ(mivara::postPictureName(clock, ""), "post__202403051709640000.jpg");
+  EXPECT_EQ(mivara::exercisePictureName(clock, "1"), "metnieuweogen_1_202403051709640000.jpg");
+}
+
+TEST(PasswordDigestTest, IsTheLowerCaseHexMd5OfTheTypedText) {
+  EXPECT_EQ(mivara::Requests::passwordDigest("geheim"), "e8636ea013e682faf61f56ce1cb1ab5c");
+}
+
+}  // namespace
+}  // namespace mivaratest

@@ -1,0 +1,125 @@
+// Start-up: the app-wide state it sets, the layering of the stage, the application events and
+// the app-wide stashes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/AppHarness.h"
+
+namespace mivaratest {
+namespace {
+
+TEST(StartupTest, SetsTheAppWideStateForEachKindOfDevice) {
+  struct Case {
+    engine::DeviceProfile device;
+    double positionCorrection, heightCorrection;
+  };
+  for (const auto& c :
+       {Case{DeviceProfiles::iPhone(), 0, 0}, Case{DeviceProfiles::desktop(), -15, 20},
+        Case{DeviceProfiles::tallAndroid(), -15, 20}}) {
+    SCOPED_TRACE(c.device.model);
+    AppHarness harness({c.device});
+    harness.launch();
+    auto& app = harness.app();
+    auto& engine = harness.engine();
+    const auto& v = engine.viewport();
+
+    EXPECT_TRUE(engine.device().statusBarHidden());
+    EXPECT_FALSE(engine.device().idleTimerEnabled());
+    EXPECT_EQ(app.topY, v.topY());
+    EXPECT_EQ(app.leftX, v.leftX());
+    EXPECT_EQ(app.rightX, v.rightX());
+    EXPECT_EQ(app.bottomY, v.bottomY());
+    EXPECT_EQ(app.screenWidth, app.rightX - app.leftX);
+    EXPECT_EQ(app.screenHeight, app.bottomY - app.topY);
+    EXPECT_EQ(app.subNavY, app.topY + 45);
+    EXPECT_EQ(app.hostname, harness.baseUrl());
+    EXPECT_EQ(app.pageToGo, "prikbord");
+    EXPECT_EQ(app.activePopup, "");
+    EXPECT_EQ(app.resumeNewPost, 0);
+    EXPECT_EQ(app.fontNameRegular, "FS Me");
+    EXPECT_EQ(app.fontNameBold, "FSMe-Bold");
+    EXPECT_EQ(app.fontNameBoldItalic, "FSMe-BoldItalic");
+    EXPECT_EQ(app.fontTextObject.name, "FS Me");
+    EXPECT_EQ(app.fontTextObject.size, 13);
+    EXPECT_EQ(app.textFieldPositionCorrection, c.positionCorrection);
+    EXPECT_EQ(app.textFieldHeightCorrection, c.heightCorrection);
+    EXPECT_TRUE(app.db.isOpen());
+    EXPECT_EQ(app.profiel_Aangemeld, 0);
+    EXPECT_EQ(app.profiel_ActiveBackground, "1");
+    EXPECT_EQ(app.profiel_SessieId, "");
+    // No screen opens until the session check asks for one.
+    EXPECT_EQ(engine.scenes().currentScene(), "");
+
+    // Bottom to top: the backdrop over the whole visible area, every screen, the side menu.
+    const auto& stage = engine.display().stage();
+    ASSERT_GE(stage.size(), 3u);
+    const auto* backdrop = dynamic_cast<const engine::RectObject*>(stage.child(0).get());
+    ASSERT_NE(backdrop, nullptr);
+    ASSERT_TRUE(backdrop->fill());
+    EXPECT_EQ(backdrop->fill()->r, 50);
+    EXPECT_EQ(backdrop->fill()->g, 50);
+    EXPECT_EQ(backdrop->fill()->b, 50);
+    EXPECT_EQ(backdrop->x(), app.leftX);
+    EXPECT_EQ(backdrop->y(), app.topY);
+    EXPECT_EQ(backdrop->width(), app.screenWidth);
+    EXPECT_EQ(backdrop->height(), app.screenHeight);
+    const auto layer = stage.indexOf(engine.scenes().layer().get());
+    const auto menu = stage.indexOf(app.menuGroup.get());
+    ASSERT_TRUE(layer && menu);
+    EXPECT_EQ(*layer, 1u);
+    EXPECT_GT(*menu, *layer);
+    EXPECT_EQ(app.menuGroup->name(), "menuGroup");
+  }
+}
+
+TEST(StartupTest, ATallScreenOpensBarsThatTheBackdropCovers) {
+  AppHarness harness({DeviceProfiles::tallAndroid()});
+  harness.launch();
+  EXPECT_LT(harness.app().topY, 0);
+  EXPECT_EQ(harness.app().bottomY - 570, -harness.app().topY);
+}
+
+TEST(StartupTest, ExitClosesTheDatabaseAndSuspendDoesNothing) {
+  AppHarness harness;
+  harness.launch();
+  ASSERT_TRUE(harness.person().waitForNetwork());
+  harness.engine().raise(engine::AppEvent::Suspend);
+  EXPECT_TRUE(harness.app().db.isOpen());
+  harness.engine().raise(engine::AppEvent::Exit);
+  EXPECT_FALSE(harness.app().db.isOpen());
+}
+
+TEST(StartupTest, TheCancelFunctionsStopWhatIsPendingPassOverWhatEndedAndEmptyTheStashes) {
+  AppHarness harness;
+  harness.launch();
+  auto& app = harness.app();
+  auto& engine = harness.engine();
+  app.cancelAllTimers();  // empty lists: nothing happens
+  app.cancelAllTransitions();
+
+  int fired = 0;
+  app.timerStash.push_back(engine.loop().after(10, [&] { ++fired; }));
+  app.timerStash.push_back(engine.loop().after(500, [&] { fired += 10; }));
+  auto rect = engine.display().newRect(engine.display().stage(), 0, 0, 10, 10);
+  bool moved = false;
+  app.transitionStash.push_back(
+      engine.loop().animations().to(rect, {.x = 100}, 50, {.onComplete = [&] { moved = true; }}));
+  app.transitionStash.push_back(engine.loop().animations().to(rect, {.y = 100}, 1000));
+  harness.person().wait(100);  // the first timer and the first animation are over
+  ASSERT_EQ(fired, 1);
+  ASSERT_TRUE(moved);
+  const double y = rect->y();
+
+  app.cancelAllTimers();
+  app.cancelAllTransitions();
+  EXPECT_TRUE(app.timerStash.empty());
+  EXPECT_TRUE(app.transitionStash.empty());
+  harness.person().wait(2000);
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(rect->x(), 100);
+  EXPECT_EQ(rect->y(), y);  // stopped where it stood
+}
+
+}  // namespace
+}  // namespace mivaratest
