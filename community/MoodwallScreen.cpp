@@ -37,8 +37,8 @@ MoodwallScreen::~MoodwallScreen() = default;
 void MoodwallScreen::afterBuild(const engine::SceneParams&) {
   App& app = this->app();
   signedIn_ = app.profiel_Aangemeld == 1;
-  wallHeader_ = std::make_unique<MoodwallHeader>(app, *header(), signedIn_,
-                                                 [this] { openComposer(); });
+  wallHeader_ =
+      std::make_unique<MoodwallHeader>(app, *header(), signedIn_, [this] { openComposer(); });
   feed_ = std::make_unique<PostFeed>(*this, FeedSettings::moodwall(), opener_);
   feed_->build();
   banner_ = std::make_unique<NewPostsBanner>(app, view(), stash(), [this] {
@@ -72,7 +72,9 @@ void MoodwallScreen::afterLeave() {
   cancelTotalsPoll();
 }
 
-void MoodwallScreen::onOverlayOpened() { setComposerFieldUsable(false); }
+void MoodwallScreen::onOverlayOpened() {
+  setComposerFieldUsable(false);
+}
 
 void MoodwallScreen::onOverlayClosed() {
   setComposerFieldUsable(true);

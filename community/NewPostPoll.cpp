@@ -8,8 +8,7 @@
 
 namespace mivara {
 
-NewPostPoll::NewPostPoll(SceneFrame& screen, const PostFeed& feed,
-                         std::function<void()> onNewPosts)
+NewPostPoll::NewPostPoll(SceneFrame& screen, const PostFeed& feed, std::function<void()> onNewPosts)
     : screen_(screen), feed_(feed), onNewPosts_(std::move(onNewPosts)) {}
 
 void NewPostPoll::start() {

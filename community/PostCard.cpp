@@ -36,9 +36,8 @@ PostCard::~PostCard() {
   photoDownload_.cancel();
 }
 
-std::shared_ptr<PostCard> PostCard::build(const Env& env, engine::Group& slot,
-                                          const PostItem& post, TextFill textFill,
-                                          const Taps& taps) {
+std::shared_ptr<PostCard> PostCard::build(const Env& env, engine::Group& slot, const PostItem& post,
+                                          TextFill textFill, const Taps& taps) {
   std::shared_ptr<PostCard> card(new PostCard(env, post));
   card->build(slot, post, textFill, taps);
   return card;
@@ -61,7 +60,9 @@ void PostCard::build(engine::Group& slot, const PostItem& post, TextFill textFil
   // when they arrive.
   auto area = display.newRect(*group_, 15, 6, 273, 225);
   area->setName("articleBackground");
-  area->setFill(post.hasPhoto() ? kPhotoBackground : textFill == TextFill::Orange ? kOrange : kBlue);
+  area->setFill(post.hasPhoto()                ? kPhotoBackground
+                : textFill == TextFill::Orange ? kOrange
+                                               : kBlue);
   if (taps.pictureArea) {
     area->setTapListener([tap = taps.pictureArea](const engine::TapEvent&) {
       tap();
@@ -69,8 +70,8 @@ void PostCard::build(engine::Group& slot, const PostItem& post, TextFill textFil
     });
   }
   if (const auto type = ExerciseType::byType(post.exerciseType)) {
-    if (auto picture = display.newImage(*group_, type->cardPicture(), engine::Dir::Resource, 15, 7,
-                                        273, 224))
+    if (auto picture =
+            display.newImage(*group_, type->cardPicture(), engine::Dir::Resource, 15, 7, 273, 224))
       picture->setName("articleExercise");
   }
   if (!post.hasPhoto()) {
@@ -85,6 +86,7 @@ void PostCard::build(engine::Group& slot, const PostItem& post, TextFill textFil
   }
   frame_ = display.newImage(*group_, "images/post_groot.png", engine::Dir::Resource, 0, 0, kWidth,
                             kHeight);
+  if (frame_) frame_->setName("post_groot");
   double iconLeft = kIconsRight - kIconSize;
   for (ReactionKind::Id kind : post.icons) {
     const ReactionKind& k = ReactionKind::of(kind);
@@ -112,8 +114,7 @@ void PostCard::build(engine::Group& slot, const PostItem& post, TextFill textFil
   }
 }
 
-std::size_t PostCard::indexBelow(
-    std::initializer_list<const engine::DisplayObject*> layers) const {
+std::size_t PostCard::indexBelow(std::initializer_list<const engine::DisplayObject*> layers) const {
   for (const engine::DisplayObject* layer : layers)
     if (layer)
       if (auto index = group_->indexOf(layer)) return *index;
@@ -131,19 +132,19 @@ void PostCard::fetchThumbnail() {
   thumbnailDownload_.cancel();
   std::weak_ptr<PostCard> self = weak_from_this();
   const SceneFrameTicket ticket = env_.ticket;
-  thumbnailDownload_ = env_.app.requests().download(
-      PictureVariant::AuthorThumbnail, profilePhoto_,
-      [self, ticket](const engine::HttpResult& result) {
-        if (!ticket.isCurrent()) return;
-        if (auto card = self.lock()) card->showThumbnail(result);
-      });
+  thumbnailDownload_ =
+      env_.app.requests().download(PictureVariant::AuthorThumbnail, profilePhoto_,
+                                   [self, ticket](const engine::HttpResult& result) {
+                                     if (!ticket.isCurrent()) return;
+                                     if (auto card = self.lock()) card->showThumbnail(result);
+                                   });
   if (env_.requests) env_.requests->add(thumbnailDownload_);
 }
 
 void PostCard::showThumbnail(const engine::HttpResult& result) {
   if (result.isError || group_->isRemoved()) return;
-  auto picture = env_.app.engine().display().newImage(*group_, result.fileName, result.dir, 22,
-                                                      192, 46, 46);
+  auto picture =
+      env_.app.engine().display().newImage(*group_, result.fileName, result.dir, 22, 192, 46, 46);
   // A file that is no picture is left out: the frame's window stays empty.
   if (!picture) return;
   if (thumbnail_) thumbnail_->removeSelf();
@@ -159,21 +160,21 @@ void PostCard::fetchPhoto() {
   const unsigned long long generation = ++photoGeneration_;
   std::weak_ptr<PostCard> self = weak_from_this();
   const SceneFrameTicket ticket = env_.ticket;
-  photoDownload_ = env_.app.requests().download(
-      PictureVariant::PostCard, imageFile_,
-      [self, ticket, generation](const engine::HttpResult& result) {
-        if (!ticket.isCurrent()) return;
-        auto card = self.lock();
-        if (card && card->photoGeneration_ == generation) card->showPhoto(result);
-      });
+  photoDownload_ =
+      env_.app.requests().download(PictureVariant::PostCard, imageFile_,
+                                   [self, ticket, generation](const engine::HttpResult& result) {
+                                     if (!ticket.isCurrent()) return;
+                                     auto card = self.lock();
+                                     if (card && card->photoGeneration_ == generation)
+                                       card->showPhoto(result);
+                                   });
   if (env_.requests) env_.requests->add(photoDownload_);
 }
 
 void PostCard::showPhoto(const engine::HttpResult& result) {
   if (result.isError || group_->isRemoved()) return;
   // At its own size, as the service makes it.
-  auto picture =
-      env_.app.engine().display().newImage(*group_, result.fileName, result.dir, 14, 6);
+  auto picture = env_.app.engine().display().newImage(*group_, result.fileName, result.dir, 14, 6);
   if (!picture) return;
   if (photo_) photo_->removeSelf();
   photo_ = picture;

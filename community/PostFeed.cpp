@@ -37,8 +37,8 @@ PostFeed::PostFeed(SceneFrame& screen, FeedSettings settings, OverlayOpener& ope
     return bottomTarget(bottom, shortPage);
   };
   scroller_ = std::make_unique<FeedScroller>(app_.engine().loop(), app_.engine().input(),
-                                             screen.content().group(), app_.screenHeight,
-                                             kFriction, kEdgeDivisor, std::move(hooks));
+                                             screen.content().group(), app_.screenHeight, kFriction,
+                                             kEdgeDivisor, std::move(hooks));
 }
 
 PostFeed::~PostFeed() = default;
@@ -47,7 +47,9 @@ bool PostFeed::screenIsCurrent() const {
   return !screen_.isLeft() && app_.engine().scenes().currentScene() == settings_.screenId;
 }
 
-std::string PostFeed::now() const { return publishTimestamp(app_.engine().clock().localDate()); }
+std::string PostFeed::now() const {
+  return publishTimestamp(app_.engine().clock().localDate());
+}
 
 void PostFeed::makeSlots() {
   engine::Display& display = app_.engine().display();
@@ -161,10 +163,10 @@ void PostFeed::showPosts(int slotNumber) {
     if (!screenIsCurrent()) continue;
 
     if (i == ExercisePromoCard::kPlaceOnPage) {
-      auto promo = std::make_unique<ExercisePromoCard>(
-          display, *slot.group, promoNumber(random_), [this, ticket](int n) {
-            if (ticket.isCurrent()) openPromo(n);
-          });
+      auto promo = std::make_unique<ExercisePromoCard>(display, *slot.group, promoNumber(random_),
+                                                       [this, ticket](int n) {
+                                                         if (ticket.isCurrent()) openPromo(n);
+                                                       });
       place(slot, slotNumber, *promo->group());
       slot.promos.push_back(std::move(promo));
       continue;
@@ -181,10 +183,9 @@ void PostFeed::showPosts(int slotNumber) {
       };
       (settings_.exerciseTapOnWholeCard ? taps.wholeCard : taps.pictureArea) = open;
     }
-    auto card = PostCard::build(env, *slot.group, post,
-                                orange(random_) ? PostCard::TextFill::Orange
-                                                : PostCard::TextFill::Blue,
-                                taps);
+    auto card = PostCard::build(
+        env, *slot.group, post,
+        orange(random_) ? PostCard::TextFill::Orange : PostCard::TextFill::Blue, taps);
     lastPublishDate_ = post.publishAt;
     if (settings_.decorateCard) settings_.decorateCard(*card->group(), post);
     card->fetchThumbnail();

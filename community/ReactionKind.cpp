@@ -28,8 +28,12 @@ constexpr std::array<Id, 6> kCardIconOrder{Id::Like,     Id::Sterkte, Id::Troost
 
 }  // namespace
 
-const ReactionKind& ReactionKind::of(Id id) { return kKinds[static_cast<std::size_t>(id)]; }
+const ReactionKind& ReactionKind::of(Id id) {
+  return kKinds[static_cast<std::size_t>(id)];
+}
 
-std::span<const ReactionKind::Id> ReactionKind::cardIconOrder() { return kCardIconOrder; }
+std::span<const ReactionKind::Id> ReactionKind::cardIconOrder() {
+  return kCardIconOrder;
+}
 
 }  // namespace mivara

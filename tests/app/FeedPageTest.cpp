@@ -35,6 +35,15 @@ class FeedPageTest : public FeedTest {
     return text ? text->text() : "<none>";
   }
   engine::Group& card(int page, std::size_t i) { return *feed().cards(page)[i]->group(); }
+  static void expectBox(const engine::DisplayObject* object, double x, double y, double w,
+                        double h) {
+    ASSERT_TRUE(object);
+    const engine::Bounds b = object->boundsInParent();
+    EXPECT_EQ(b.xMin, x);
+    EXPECT_EQ(b.yMin, y);
+    EXPECT_EQ(b.width(), w);
+    EXPECT_EQ(b.height(), h);
+  }
 };
 
 // Page 1 of feeds of several sizes: the page count from `total_posts` (never above 20), the
@@ -48,8 +57,8 @@ TEST_F(FeedPageTest, DrawsPageOneForFeedsOfEverySize) {
     bool promo;
     int lastCard;  // the post whose time becomes `last_publish_date`, from 0
   };
-  const Case cases[] = {{0, 0, 0, false, -1},  {1, 1, 1, false, 0},    {10, 1, 10, false, 9},
-                        {11, 1, 10, true, 9},  {20, 1, 19, true, 19},  {21, 2, 19, true, 19},
+  const Case cases[] = {{0, 0, 0, false, -1},   {1, 1, 1, false, 0},   {10, 1, 10, false, 9},
+                        {11, 1, 10, true, 9},   {20, 1, 19, true, 19}, {21, 2, 19, true, 19},
                         {400, 20, 19, true, 19}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.posts) + " posts");
@@ -86,7 +95,9 @@ TEST_F(FeedPageTest, DrawsPageOneForFeedsOfEverySize) {
         EXPECT_EQ(slot->child(i)->x(), 10);
         EXPECT_EQ(slot->child(i)->y(), 320.0 * static_cast<double>(i));
       }
-      if (c.promo) EXPECT_EQ(slot->child(10)->name(), "ExercisePromoCard");
+      if (c.promo) {
+        EXPECT_EQ(slot->child(10)->name(), "ExercisePromoCard");
+      }
     }
     if (c.posts > 0) {
       EXPECT_EQ(feed().firstPublishDate(), serviceTime(0));
@@ -115,9 +126,8 @@ TEST_F(FeedPageTest, DrawsEachKindOfPostCard) {
   ASSERT_EQ(feed().cards(1).size(), 3u);
 
   const engine::Group& textCard = card(1, 0);
-  EXPECT_EQ(layers(textCard),
-            (std::vector<std::string>{"articleBackground", "tekst", "profielfoto", "", "username",
-                                      "date"}));
+  EXPECT_EQ(layers(textCard), (std::vector<std::string>{"articleBackground", "tekst", "profielfoto",
+                                                        "post_groot", "username", "date"}));
   EXPECT_EQ(textOf(textCard, "tekst"), "Vandaag voel ik me sterk.");
   EXPECT_EQ(textOf(textCard, "username"), "Marieke");
   EXPECT_EQ(textOf(textCard, "date"), "01-05-2024 om 12:00 uur");
@@ -125,15 +135,15 @@ TEST_F(FeedPageTest, DrawsEachKindOfPostCard) {
   ASSERT_TRUE(fill && fill->fill());
   const engine::Color c = *fill->fill();
   EXPECT_TRUE((c.r == 117 && c.g == 190 && c.b == 233) || (c.r == 253 && c.g == 186 && c.b == 77));
-  EXPECT_EQ(fill->boundsInParent(), engine::boxOf(15, 6, 273, 225));
+  expectBox(fill, 15, 6, 273, 225);
 
   const engine::Group& photoCard = card(1, 1);
   EXPECT_EQ(layers(photoCard),
-            (std::vector<std::string>{"articleBackground", "afbeelding", "profielfoto", "",
-                                      "username", "date", "loader"}));
+            (std::vector<std::string>{"articleBackground", "afbeelding", "profielfoto",
+                                      "post_groot", "username", "date", "loader"}));
   EXPECT_EQ(layer(photoCard, "loader")->alpha(), 0);  // the photo has come
-  EXPECT_EQ(layer(photoCard, "afbeelding")->boundsInParent(), engine::boxOf(14, 6, 273, 224));
-  EXPECT_EQ(layer(photoCard, "profielfoto")->boundsInParent(), engine::boxOf(22, 192, 46, 46));
+  expectBox(layer(photoCard, "afbeelding"), 14, 6, 273, 224);
+  expectBox(layer(photoCard, "profielfoto"), 22, 192, 46, 46);
   EXPECT_EQ(downloads("/uploads/posts/m_zon.jpg").size(), 1u);
   EXPECT_TRUE(std::filesystem::exists(harness().temporaryDir() / "m_zon.jpg"));
   EXPECT_TRUE(std::filesystem::exists(harness().temporaryDir() / "thumbmarieke.jpg"));
@@ -141,7 +151,7 @@ TEST_F(FeedPageTest, DrawsEachKindOfPostCard) {
   const engine::Group& exerciseCard = card(1, 2);
   EXPECT_EQ(layers(exerciseCard),
             (std::vector<std::string>{"articleBackground", "articleExercise", "tekst",
-                                      "profielfoto", "", "username", "date"}));
+                                      "profielfoto", "post_groot", "username", "date"}));
   auto* picture = dynamic_cast<const engine::ImageObject*>(layer(exerciseCard, "articleExercise"));
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->source(), "images/oefeningen_gedaan_groot/5.png");
@@ -155,8 +165,10 @@ TEST_F(FeedPageTest, ShowsTheReactionIconsOfNonzeroCountersInEitherValueForm) {
     freshHarness();
     service().setValueForms(mode);
     const auto ids = seedPosts(3);
-    service().seed().addReaction({ids[0], reader.id, "Sterkte!", true, false, false, true, false, ""});
-    service().seed().addReaction({ids[2], reader.id, "Mooi gezegd", false, false, false, false, false, ""});
+    service().seed().addReaction(
+        {ids[0], reader.id, "Sterkte!", true, false, false, true, false, ""});
+    service().seed().addReaction(
+        {ids[2], reader.id, "Mooi gezegd", false, false, false, false, false, ""});
     launchSignedIn();
     loadFirstPage();
     ASSERT_EQ(feed().cards(1).size(), 3u);
@@ -164,9 +176,8 @@ TEST_F(FeedPageTest, ShowsTheReactionIconsOfNonzeroCountersInEitherValueForm) {
     struct Expected {
       std::vector<std::string> icons;  // from the right
     };
-    const Expected expected[] = {{{"sum_like", "sum_schouder", "sum_reaction"}},
-                                 {{}},
-                                 {{"sum_reaction"}}};
+    const Expected expected[] = {
+        {{"sum_like", "sum_schouder", "sum_reaction"}}, {{}}, {{"sum_reaction"}}};
     for (std::size_t i = 0; i < 3; ++i) {
       std::vector<std::string> icons;
       std::vector<double> lefts;
@@ -203,8 +214,8 @@ TEST_F(FeedPageTest, ShowsAMalformedTimeAndNeverFetchesAHostileName) {
   EXPECT_EQ(feed().firstPublishDate(), "gisteren");
   EXPECT_EQ(textOf(card(1, 1), "date"), "01-05-2024 om 12:00 uur");
   EXPECT_EQ(layers(card(1, 1)),
-            (std::vector<std::string>{"articleBackground", "tekst", "profielfoto", "", "username",
-                                      "date"}));
+            (std::vector<std::string>{"articleBackground", "tekst", "profielfoto", "post_groot",
+                                      "username", "date"}));
   EXPECT_EQ(textOf(card(1, 1), "tekst"), "Kijk");
   EXPECT_EQ(feed().cards(1)[1]->imageFile(), "");
   EXPECT_EQ(layer(card(1, 2), "profielfoto"), nullptr);
