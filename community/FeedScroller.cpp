@@ -152,15 +152,15 @@ void FeedScroller::checkRange(double y) {
   }
   const double bottom = rangeBottom();
   if (y >= bottom) return;
-  const bool shortPage = bottom >= 0;
-  // A short page at its resting place has nothing to spring back from.
-  if (shortPage && y >= 0) return;
+  // A page no taller than the screen that was pushed up goes back to its resting place.
+  if (bottom >= 0) {
+    if (y < 0) springBackTo(0);
+    return;
+  }
   // The glide ends here; the feed may ask for its next page before the page settles.
   glide_.cancel();
   velocity_ = 0;
-  const double target =
-      hooks_.bottomTarget ? hooks_.bottomTarget(bottom, shortPage) : (shortPage ? 0 : bottom);
-  springBackTo(target);
+  springBackTo(hooks_.bottomTarget ? hooks_.bottomTarget(bottom) : bottom);
 }
 
 void FeedScroller::springBackTo(double target) {

@@ -20,9 +20,9 @@ struct FeedScrollerHooks {
   std::function<void(double y)> onGlideMove;
   // False while the feed has no page slot at all: the page then only moves and slows.
   std::function<bool()> hasPages;
-  // The glide went past the bottom edge L: where the page springs back to. shortPage tells a
-  // page no taller than the screen (L at least 0) from a tall one.
-  std::function<double(double bottom, bool shortPage)> bottomTarget;
+  // The glide went past the bottom edge L of a page taller than the screen: where the page
+  // springs back to.
+  std::function<double(double bottom)> bottomTarget;
 };
 
 // The scroller of the feeds: the page's vertical drag with its velocity tracker, glide and

@@ -33,9 +33,7 @@ PostFeed::PostFeed(SceneFrame& screen, FeedSettings settings, OverlayOpener& ope
   hooks.onRelease = [this] { arrangeImages(); };
   hooks.onGlideMove = [this](double y) { updateCurrentPage(y); };
   hooks.hasPages = [this] { return pageCount_ > 0; };
-  hooks.bottomTarget = [this](double bottom, bool shortPage) {
-    return bottomTarget(bottom, shortPage);
-  };
+  hooks.bottomTarget = [this](double bottom) { return bottomTarget(bottom); };
   scroller_ = std::make_unique<FeedScroller>(app_.engine().loop(), app_.engine().input(),
                                              screen.content().group(), app_.screenHeight, kFriction,
                                              kEdgeDivisor, std::move(hooks));
@@ -138,8 +136,9 @@ void PostFeed::pageAnswered(const FeedPage& page, int slotNumber) {
 }
 
 void PostFeed::pageFailed(int slotNumber) {
-  // The page is forgotten, so the next glide past the bottom asks for it again.
-  if (pagesLoaded_ == slotNumber) pagesLoaded_ = slotNumber - 1;
+  // A further page is forgotten, so the next glide past the bottom asks for it again; page 1
+  // comes again with a refresh or the next visit.
+  if (slotNumber > 1 && pagesLoaded_ == slotNumber) pagesLoaded_ = slotNumber - 1;
   loader_.hide();
   scroller_->attach();
 }
@@ -298,13 +297,14 @@ void PostFeed::arrangeImages() {
   pageLastArranged_ = current;
 }
 
-double PostFeed::bottomTarget(double bottom, bool shortPage) {
+double PostFeed::bottomTarget(double bottom) {
   if (pagesLoaded_ < pageCount_) {
     ++pagesLoaded_;
     loadList();
-    return shortPage ? 0 : bottom - kLoadingGap;
+    // The page settles over the loader beneath its last card.
+    return bottom - kLoadingGap;
   }
-  return shortPage ? 0 : bottom;
+  return bottom;
 }
 
 void PostFeed::openExercise(const PostItem& post) {

@@ -98,7 +98,7 @@ class PostFeed {
   // The scroller's decisions.
   void updateCurrentPage(double y);
   void arrangeImages();
-  double bottomTarget(double bottom, bool shortPage);
+  double bottomTarget(double bottom);
   std::string now() const;
 
   App& app_;

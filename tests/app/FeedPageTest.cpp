@@ -226,6 +226,7 @@ TEST_F(FeedPageTest, ShowsAMalformedTimeAndNeverFetchesAHostileName) {
 
   // The next page asks for the posts after the last card drawn, its time as it came.
   glideToBottom();
+  ASSERT_TRUE(person().waitForNetwork());
   ASSERT_EQ(pageRequests().size(), 2u);
   EXPECT_EQ(pageRequests()[1].field("first_publish_date"), "gisteren");
   EXPECT_EQ(pageRequests()[1].field("last_publish_date"), serviceTime(18));
@@ -255,6 +256,7 @@ TEST_F(FeedPageTest, RemovesTheSlotsBeyondAShrinkingTotal) {
   const std::size_t asked = pageRequests().size();
   flickUp();
   flickUp();
+  ASSERT_TRUE(person().waitForNetwork());
   EXPECT_EQ(pageRequests().size(), asked);
   EXPECT_NEAR(content().y(), feed().scroller().rangeBottom(), 1);
 }
@@ -271,6 +273,7 @@ TEST_F(FeedPageTest, DrawsNothingForAPageThatIsGoneWhenItsAnswerComes) {
   // Only 20 posts are left when page 3 is asked for: the feed now ends after page 1.
   deleteAsAuthor(std::vector<std::int64_t>(ids.begin() + 20, ids.end()));
   glideToBottom();
+  ASSERT_TRUE(person().waitForNetwork());
   ASSERT_EQ(pageRequests().size(), 3u);
   ASSERT_TRUE(person().waitForNetwork());
   wait(500);

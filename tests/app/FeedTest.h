@@ -151,10 +151,10 @@ class FeedTest : public testing::Test {
   }
   // Flicks until the feed asks for another page or the page rests at its bottom edge.
   void glideToBottom() {
-    const std::size_t asked = pageRequests().size();
+    const int loaded = feed().pagesLoaded();
     for (int i = 0; i < 40; ++i) {
       flickUp();
-      if (pageRequests().size() > asked) return;
+      if (feed().pagesLoaded() > loaded) return;
       if (content().y() <= feed().scroller().rangeBottom() + 0.5) return;
     }
     FAIL() << "the page never reached its bottom";

@@ -32,7 +32,9 @@ inline const WritingMember kCountYourBlessings{"countyourblessings", "countyourb
 inline const WritingMember kDriePositieveDingen{"driepositievedingen", "driepositievedingen.php", 4,
                                                 464};
 
-inline void PrintTo(const WritingMember& member, std::ostream* os) { *os << member.id; }
+inline void PrintTo(const WritingMember& member, std::ostream* os) {
+  *os << member.id;
+}
 
 inline std::string memberName(const testing::TestParamInfo<WritingMember>& info) {
   return info.param.id;
