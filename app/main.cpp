@@ -9,15 +9,11 @@
 #include <unistd.h>
 
 #include "app/App.h"
-#include "app/DisplayConfiguration.h"
 #include "app/LaunchOptions.h"
+#include "app/LaunchSetup.h"
 #include "engine/backends/headless/CommandDriver.h"
-#include "engine/backends/headless/HeadlessAudio.h"
-#include "engine/backends/headless/HeadlessBrowser.h"
-#include "engine/backends/headless/HeadlessFacebook.h"
 #include "engine/backends/headless/HeadlessHost.h"
-#include "engine/backends/headless/HeadlessMail.h"
-#include "engine/backends/headless/HeadlessPhotos.h"
+#include "engine/backends/headless/HeadlessServices.h"
 #include "engine/backends/headless/PhotoCommands.h"
 #include "engine/backends/headless/UiCommands.h"
 #include "engine/backends/sdl/DesktopBrowser.h"
@@ -38,47 +34,22 @@ std::string environment(const char* name) {
   return v ? v : "";
 }
 
-fs::path resourceDir() {
-  if (const char* r = std::getenv("MIVARA_RESOURCES"); r && *r) return r;
-  return MIVARA_RESOURCE_DIR;
-}
-
-fs::path fontDir(const fs::path& resources) {
-  fs::path bundled = resources / "fonts";
-  return fs::exists(bundled / "OpenSans-Regular.ttf")
-             ? bundled
-             : fs::path("/usr/share/fonts/truetype/open-sans");
-}
-
 // The documents directory lasts between runs; the temporary one is fresh for every run.
-engine::Directories directoriesFor(const mivara::LaunchOptions& o) {
-  engine::Directories d;
-  d.resource = resourceDir();
+engine::EngineSetup setupFor(const mivara::LaunchOptions& o, const engine::DeviceProfile& device) {
+  fs::path documents;
   if (o.documents) {
-    d.documents = *o.documents;
+    documents = *o.documents;
   } else {
     const char* home = std::getenv("HOME");
-    d.documents = fs::path(home && *home ? home : "/tmp") / ".local/share/mivara/documents";
+    documents = fs::path(home && *home ? home : "/tmp") / ".local/share/mivara/documents";
   }
-  d.temporary = o.temporary ? *o.temporary
-                            : fs::temp_directory_path() / ("mivara-" + std::to_string(getpid()));
+  const fs::path temporary =
+      o.temporary ? *o.temporary
+                  : fs::temp_directory_path() / ("mivara-" + std::to_string(getpid()));
   std::error_code ec;
-  fs::create_directories(d.documents, ec);
-  fs::create_directories(d.temporary, ec);
-  return d;
-}
-
-engine::EngineSetup setupFor(const mivara::LaunchOptions& o, const engine::DeviceProfile& device) {
-  auto config = mivara::DisplayConfiguration::forDevice(device);
-  engine::EngineSetup s;
-  s.device = device;
-  s.contentWidth = config.contentWidth;
-  s.contentHeight = config.contentHeight;
-  s.framesPerSecond = config.framesPerSecond;
-  s.antialias = config.antialias;
-  s.directories = directoriesFor(o);
-  s.fontDir = fontDir(s.directories.resource);
-  return s;
+  fs::create_directories(documents, ec);
+  fs::create_directories(temporary, ec);
+  return mivara::engineSetupFor(device, documents, temporary);
 }
 
 mivara::Settings settingsFor(const mivara::LaunchOptions& o) {
@@ -91,23 +62,9 @@ mivara::Settings settingsFor(const mivara::LaunchOptions& o) {
 // before the app and go after it.
 struct HeadlessApp {
   HeadlessApp(engine::Engine& engine, mivara::Settings settings)
-      : photos(engine.loop(), engine.directories().temporary),
-        audio(engine.loop(), engine.directories().resource),
-        facebook(engine.loop()),
-        app(engine, std::move(settings)) {
-    // The app asks for these only once it starts.
-    engine.setPhotos(&photos);
-    engine.setBrowser(&browser);
-    engine.setAudio(&audio);
-    engine.setMail(&mail);
-    engine.setFacebook(&facebook);
-  }
+      : services(engine), app(engine, std::move(settings)) {}
 
-  engine::HeadlessPhotos photos;
-  engine::HeadlessBrowser browser;
-  engine::HeadlessAudio audio;
-  engine::HeadlessMail mail;
-  engine::HeadlessFacebook facebook;
+  engine::HeadlessServices services;
   mivara::App app;
 };
 
@@ -145,7 +102,8 @@ int runWindow(const mivara::LaunchOptions& options) {
   engine::DesktopBrowser browser;
   engine::DesktopMail mail(browser);
   engine::SdlAudio audio(engine.loop(), engine.directories().resource);
-  engine::DesktopFacebook facebook(engine.loop(), engine.http(), environment("MIVARA_FACEBOOK_GRAPH"),
+  engine::DesktopFacebook facebook(engine.loop(), engine.http(),
+                                   environment("MIVARA_FACEBOOK_GRAPH"),
                                    environment("MIVARA_FACEBOOK_TOKEN"));
   engine.setPhotos(&photos);
   engine.setBrowser(&browser);

@@ -7,8 +7,7 @@
 #include <optional>
 
 #include "engine/backends/headless/CommandDriver.h"
-#include "engine/backends/headless/HeadlessBrowser.h"
-#include "engine/backends/headless/HeadlessPhotos.h"
+#include "engine/backends/headless/HeadlessServices.h"
 #include "engine/backends/headless/PhotoCommands.h"
 #include "support/ScratchDirectories.h"
 
@@ -18,16 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// A bare engine with the headless picker and browser, booted as the launcher does.
+// A bare engine with the headless phone services, booted as the launcher does.
 class PhotoChoiceCommandsTest : public testing::Test {
  protected:
   PhotoChoiceCommandsTest() { engine::addPhotoCommands(driver); }
-
-  struct Services {
-    explicit Services(engine::Engine& e) : photos(e.loop(), e.directories().temporary) {}
-    engine::HeadlessPhotos photos;
-    engine::HeadlessBrowser browser;
-  };
 
   std::unique_ptr<engine::HeadlessSession> boot(const engine::DeviceProfile& device) {
     auto s = std::make_unique<engine::HeadlessSession>();
@@ -38,10 +31,7 @@ class PhotoChoiceCommandsTest : public testing::Test {
     setup.directories.temporary = dirs.temporary();
     s->engine = std::make_unique<engine::Engine>(*s->clock, setup);
     s->host = std::make_unique<engine::HeadlessHost>(*s->engine, *s->clock);
-    auto services = std::make_shared<Services>(*s->engine);
-    s->engine->setPhotos(&services->photos);
-    s->engine->setBrowser(&services->browser);
-    s->app = services;
+    s->app = std::make_shared<engine::HeadlessServices>(*s->engine);
     return s;
   }
   engine::Engine& engine() { return *driver.session().engine; }

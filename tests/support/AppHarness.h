@@ -54,11 +54,11 @@ class AppHarness {
   engine::HeadlessHost& host() { return *running().host; }
   engine::VirtualClock& clock() { return *running().clock; }
   // The phone's services as the app uses them: what it opened, played, mailed and posted.
-  engine::HeadlessPhotos& photos() { return *running().photos; }
-  engine::HeadlessBrowser& browser() { return *running().browser; }
-  engine::HeadlessAudio& audio() { return *running().audio; }
-  engine::HeadlessMail& mail() { return *running().mail; }
-  engine::HeadlessFacebook& facebook() { return *running().facebook; }
+  engine::HeadlessPhotos& photos() { return running().services->photos; }
+  engine::HeadlessBrowser& browser() { return running().services->browser; }
+  engine::HeadlessAudio& audio() { return running().services->audio; }
+  engine::HeadlessMail& mail() { return running().services->mail; }
+  engine::HeadlessFacebook& facebook() { return running().services->facebook; }
   Person& person() { return *running().person; }
   const ScreenView& screen() { return *running().screen; }
 

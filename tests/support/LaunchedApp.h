@@ -3,12 +3,8 @@
 #include <memory>
 
 #include "app/App.h"
-#include "engine/backends/headless/HeadlessAudio.h"
-#include "engine/backends/headless/HeadlessBrowser.h"
-#include "engine/backends/headless/HeadlessFacebook.h"
 #include "engine/backends/headless/HeadlessHost.h"
-#include "engine/backends/headless/HeadlessMail.h"
-#include "engine/backends/headless/HeadlessPhotos.h"
+#include "engine/backends/headless/HeadlessServices.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Engine.h"
 #include "support/Person.h"
@@ -23,11 +19,7 @@ struct LaunchedApp {
   std::unique_ptr<engine::VirtualClock> clock;
   std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<engine::HeadlessHost> host;
-  std::unique_ptr<engine::HeadlessPhotos> photos;
-  std::unique_ptr<engine::HeadlessBrowser> browser;
-  std::unique_ptr<engine::HeadlessAudio> audio;
-  std::unique_ptr<engine::HeadlessMail> mail;
-  std::unique_ptr<engine::HeadlessFacebook> facebook;
+  std::unique_ptr<engine::HeadlessServices> services;
   std::unique_ptr<mivara::App> app;
   std::unique_ptr<ScreenView> screen;
   std::unique_ptr<Person> person;
