@@ -77,6 +77,10 @@ void App::start() {
   const bool apple = engine_.device().model().rfind("iP", 0) == 0;
   textFieldPositionCorrection = apple ? 0 : -15;
   textFieldHeightCorrection = apple ? 0 : 20;
+  // The corrections make room for the padding other phones' fields keep inside their frame; the
+  // emulated fields keep the same padding, so typed text sits where the page's frame is drawn.
+  engine_.fields().setLineInsets(-textFieldPositionCorrection,
+                                 textFieldHeightCorrection + textFieldPositionCorrection);
   // 5.
   session_->openStore();
   // 6.

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/render/FontSystem.h"
 #include "engine/render/CairoShapes.h"
+#include "engine/render/FontSystem.h"
 #include "engine/ui/NativeField.h"
 
 namespace engine {
@@ -28,7 +28,7 @@ std::string FieldPainter::shownText(const NativeField& field) {
 }
 
 void FieldPainter::paint(cairo_t* cr, const NativeField& field, const FontSystem& fonts,
-                         bool focused, bool antialias) {
+                         bool focused, bool antialias, double lineTop, double lineBottom) {
   const double w = field.width(), h = field.height();
   if (w <= 0 || h <= 0) return;
   cairo_save(cr);
@@ -66,7 +66,7 @@ void FieldPainter::paint(cairo_t* cr, const NativeField& field, const FontSystem
       ty = kInset;
       if (focused) ty -= std::max(0.0, caret.yMax - (h - 2 * kInset));
     } else {
-      ty = (h - layout->height()) / 2;
+      ty = lineTop + (h - lineTop - lineBottom - layout->height()) / 2;
       if (focused) tx -= std::max(0.0, caret.xMax - (w - 2 * kInset));
     }
     cairo_save(cr);

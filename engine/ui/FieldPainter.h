@@ -15,8 +15,9 @@ class NativeField;
 // single-line field slides its text left once the caret would pass the right edge.
 class FieldPainter {
  public:
+  // A single-line field centres its text between lineTop and lineBottom of inner space.
   static void paint(cairo_t* cr, const NativeField& field, const FontSystem& fonts, bool focused,
-                    bool antialias);
+                    bool antialias, double lineTop = 0, double lineBottom = 0);
   // What the field shows of its text: the text itself, or a bullet per character when secure.
   static std::string shownText(const NativeField& field);
 

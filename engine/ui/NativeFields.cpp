@@ -172,13 +172,20 @@ bool NativeFields::interceptTap(const TapEvent& event) {
   return true;
 }
 
+void NativeFields::setLineInsets(double top, double bottom) {
+  insetTop_ = top;
+  insetBottom_ = bottom;
+  display_.markDirty();
+}
+
 void NativeFields::paint(cairo_t* cr, const Viewport& viewport) {
   const Bounds visible = viewport.visibleContent();
   // A copy: painting never changes the list, but it must not depend on that.
   const auto shown = fields_;
   for (const auto& f : shown) {
     if (!f->isVisible() || f->alpha() <= 0 || !f->bounds().intersects(visible)) continue;
-    FieldPainter::paint(cr, *f, display_.fonts(), f.get() == focused_, viewport.antialias);
+    FieldPainter::paint(cr, *f, display_.fonts(), f.get() == focused_, viewport.antialias,
+                        insetTop_, insetBottom_);
   }
 }
 

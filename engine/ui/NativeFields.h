@@ -53,6 +53,10 @@ class NativeFields : public OverlayPainter, public TouchInterceptor {
   // Submitted on a single-line field; a new line (an edit) in a box.
   bool pressReturn();
 
+  // Space above and below the text of single-line fields, as a platform's own field keeps
+  // inside its frame; the text is centred in what is left.
+  void setLineInsets(double top, double bottom);
+
   void paint(cairo_t* cr, const Viewport& viewport) override;
   bool interceptTouch(const TouchEvent& event) override;
   bool interceptTap(const TapEvent& event) override;
@@ -71,6 +75,7 @@ class NativeFields : public OverlayPainter, public TouchInterceptor {
   const Viewport& viewport_;
   std::vector<FieldPtr> fields_;
   NativeField* focused_ = nullptr;
+  double insetTop_ = 0, insetBottom_ = 0;
   std::set<int> touches_;  // touches that began on a field
 };
 
