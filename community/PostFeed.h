@@ -47,6 +47,9 @@ class PostFeed {
   void build();
   // Requests the page that `pagesLoaded` names.
   void loadList();
+  // What an "OK" answer to the request for a page slot does: the page count follows its
+  // total, and its posts are drawn into that slot while it stands.
+  void pageAnswered(const FeedPage& page, int slotNumber);
   // Draws the posts of the last answer into a page slot.
   void showPosts(int slot);
   // Gives a page slot's cards their photos back, respectively takes them away.
@@ -85,7 +88,6 @@ class PostFeed {
 
   void makeSlots();
   void removeSlots();
-  void pageAnswered(const FeedPage& page, int slotNumber);
   void pageFailed(int slotNumber);
   // After a page is drawn (or there was nothing to draw): the loader hides, the drag comes back
   // and the drag surface reaches over the whole page.

@@ -64,8 +64,8 @@ void drawDone(Sketch& s, const ExerciseLook& look) {
 
 void addExerciseDonePictures(PictureRegistry& registry) {
   for (const ExerciseLook& look : exerciseLooks()) {
-    registry.add({"images/oefeningen_gedaan_groot/" + std::to_string(look.type) + ".png", 273,
-                  224, [look](Sketch& s) { drawDone(s, look); }});
+    registry.add({"images/oefeningen_gedaan_groot/" + std::to_string(look.type) + ".png", 273, 224,
+                  [look](Sketch& s) { drawDone(s, look); }});
   }
 }
 

@@ -101,8 +101,8 @@ void dwarreloefening(cairo_t* cr, const Ink& ink) {
   cairo_close_path(cr);
   sh::fillPreserve(cr, ink.accent);
   sh::stroke(cr, ink.line, kStroke);
-  const double flakes[][2] = {{-14, -24}, {8, -30}, {18, -10}, {-20, 0}, {2, -6}, {-6, 12},
-                              {16, 10}};
+  const double flakes[][2] = {{-14, -24}, {8, -30}, {18, -10}, {-20, 0},
+                              {2, -6},    {-6, 12}, {16, 10}};
   for (const auto& f : flakes) {
     sh::circle(cr, f[0], f[1], 3.2);
     sh::fill(cr, ink.line);
@@ -229,17 +229,28 @@ void draw(cairo_t* cr, std::string_view screenId, double cx, double cy, double s
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, size / 100, size / 100);
   const std::string id(screenId);
-  if (id == "ademfocus") ademfocus(cr, ink);
-  else if (id == "bodyscan") bodyscan(cr, ink);
-  else if (id == "countyourblessings") countyourblessings(cr, ink);
-  else if (id == "driepositievedingen") driepositievedingen(cr, ink);
-  else if (id == "dwarreloefening") dwarreloefening(cr, ink);
-  else if (id == "helpendegedachten") helpendegedachten(cr, ink);
-  else if (id == "moodmeter") moodmeter(cr, ink);
-  else if (id == "jijenderestvandewereld") jijenderestvandewereld(cr, ink);
-  else if (id == "metnieuweogen") metnieuweogen(cr, ink);
-  else if (id == "zelftest") zelftest(cr, ink);
-  else if (id == "shoutbox") shoutbox(cr, ink);
+  if (id == "ademfocus")
+    ademfocus(cr, ink);
+  else if (id == "bodyscan")
+    bodyscan(cr, ink);
+  else if (id == "countyourblessings")
+    countyourblessings(cr, ink);
+  else if (id == "driepositievedingen")
+    driepositievedingen(cr, ink);
+  else if (id == "dwarreloefening")
+    dwarreloefening(cr, ink);
+  else if (id == "helpendegedachten")
+    helpendegedachten(cr, ink);
+  else if (id == "moodmeter")
+    moodmeter(cr, ink);
+  else if (id == "jijenderestvandewereld")
+    jijenderestvandewereld(cr, ink);
+  else if (id == "metnieuweogen")
+    metnieuweogen(cr, ink);
+  else if (id == "zelftest")
+    zelftest(cr, ink);
+  else if (id == "shoutbox")
+    shoutbox(cr, ink);
   cairo_restore(cr);
 }
 

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -72,6 +73,10 @@ cairo_surface_t* decodeJpeg(const std::vector<unsigned char>& bytes) {
   return result;
 }
 
+std::size_t bytesOf(const Picture& p) {
+  return static_cast<std::size_t>(p.pixelWidth()) * static_cast<std::size_t>(p.pixelHeight()) * 4;
+}
+
 }  // namespace
 
 PicturePtr ImageStore::decodeFile(const fs::path& path) {
@@ -100,14 +105,32 @@ PicturePtr ImageStore::loadFile(const fs::path& path) {
   return p;
 }
 
+void ImageStore::keepResource(const PicturePtr& picture) {
+  auto it = std::find(kept_.begin(), kept_.end(), picture);
+  if (it != kept_.end()) {
+    kept_.splice(kept_.begin(), kept_, it);
+    return;
+  }
+  kept_.push_front(picture);
+  keptBytes_ += bytesOf(*picture);
+  while (keptBytes_ > resourceBudget_ && kept_.size() > 1) {
+    keptBytes_ -= bytesOf(*kept_.back());
+    kept_.pop_back();
+  }
+}
+
 LoadedPicture ImageStore::load(const std::string& name, Dir dir, bool preferDouble) {
   if (name.empty()) return {};
+  LoadedPicture found;
   if (preferDouble) {
     std::string twice = doubleName(name);
-    if (auto p = loadFile(dirs_.file(twice, dir))) return {p, twice};
+    if (auto p = loadFile(dirs_.file(twice, dir))) found = {p, twice};
   }
-  if (auto p = loadFile(dirs_.file(name, dir))) return {p, name};
-  return {};
+  if (!found.picture) {
+    if (auto p = loadFile(dirs_.file(name, dir))) found = {p, name};
+  }
+  if (found.picture && dir == Dir::Resource) keepResource(found.picture);
+  return found;
 }
 
 }  // namespace engine

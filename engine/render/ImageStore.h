@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <list>
 #include <map>
 #include <string>
 
@@ -17,9 +18,14 @@ struct LoadedPicture {
 
 // Decodes PNG and JPEG files and shares a decoded picture while it is shown and its file is
 // unchanged: a file rewritten under the same name (a fresh download, a new crop) is read afresh.
+// The app's own pictures (the resource directory) also stay decoded after they were last shown,
+// the most recently used up to a budget, so a screen built again does not decode them again.
 class ImageStore {
  public:
-  explicit ImageStore(const Directories& dirs) : dirs_(dirs) {}
+  static constexpr std::size_t kResourceBudgetBytes = 96u << 20;
+
+  explicit ImageStore(const Directories& dirs, std::size_t resourceBudget = kResourceBudgetBytes)
+      : dirs_(dirs), resourceBudget_(resourceBudget) {}
 
   // preferDouble: try name with "@2" before the extension first, then the plain name.
   // Returns an empty picture when the file is missing or cannot be decoded.
@@ -35,9 +41,14 @@ class ImageStore {
     std::uintmax_t size = 0;
   };
   PicturePtr loadFile(const std::filesystem::path& path);
+  void keepResource(const PicturePtr& picture);
 
   const Directories& dirs_;
   std::map<std::filesystem::path, Cached> cache_;
+  // Most recently used first.
+  std::list<PicturePtr> kept_;
+  std::size_t keptBytes_ = 0;
+  std::size_t resourceBudget_;
 };
 
 }  // namespace engine

@@ -125,6 +125,23 @@ TEST_F(DisplayTest, MissingOrBrokenPicturesGiveNoObjectAndRewrittenFilesAreReadA
   EXPECT_EQ(second->width(), 12);
 }
 
+TEST_F(DisplayTest, TheAppsOwnPicturesStayDecodedOnceNothingShowsThemDownloadsDoNot) {
+  writePng(Dir::Resource, "images/card.png", 8, 8);
+  writePng(Dir::Temporary, "m_photo.png", 8, 8);
+  auto first = display.newImage(display.stage(), "images/card.png", Dir::Resource, 0, 0, 8, 8);
+  auto photo = display.newImage(display.stage(), "m_photo.png", Dir::Temporary, 0, 0, 8, 8);
+  ASSERT_TRUE(first && photo);
+  const engine::Picture* card = first->picture().get();
+  std::weak_ptr<const engine::Picture> download = photo->picture();
+  first->removeSelf();
+  photo->removeSelf();
+  first.reset();
+  photo.reset();
+  EXPECT_TRUE(download.expired());
+  auto again = display.newImage(display.stage(), "images/card.png", Dir::Resource, 0, 0, 8, 8);
+  EXPECT_EQ(again->picture().get(), card);
+}
+
 TEST_F(DisplayTest, TextMeasuresAtOnceWrapsAndKeepsAFixedHeight) {
   engine::TextSpec one{"Hoe gaat het vandaag?", "FS Me", 13};
   auto line = display.newText(display.stage(), one, 0, 0);
