@@ -76,11 +76,32 @@ FontSystem::FontSystem(const std::filesystem::path& fontDir) {
 }
 
 FontSystem::~FontSystem() {
+  keptByKey_.clear();
+  kept_.clear();
   if (context_) g_object_unref(context_);
   if (fontMap_) g_object_unref(fontMap_);
 }
 
 std::shared_ptr<TextLayout> FontSystem::layout(const TextStyle& style) const {
+  std::string key = style.font;
+  key += '\x1f';
+  key += std::to_string(style.size) + '\x1f' + std::to_string(style.width) + '\x1f' +
+         std::to_string(static_cast<int>(style.align)) + '\x1f' + style.text;
+  if (auto it = keptByKey_.find(key); it != keptByKey_.end()) {
+    kept_.splice(kept_.begin(), kept_, it->second);
+    return it->second->second;
+  }
+  auto made = makeLayout(style);
+  kept_.emplace_front(key, made);
+  keptByKey_[std::move(key)] = kept_.begin();
+  if (kept_.size() > kKeptLayouts) {
+    keptByKey_.erase(kept_.back().first);
+    kept_.pop_back();
+  }
+  return made;
+}
+
+std::shared_ptr<TextLayout> FontSystem::makeLayout(const TextStyle& style) const {
   PangoLayout* layout = pango_layout_new(context_);
   Face face = faceFor(style.font);
   PangoFontDescription* desc = pango_font_description_new();

@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/display/Geometry.h"
 
@@ -55,12 +58,21 @@ class FontSystem {
   FontSystem(const FontSystem&) = delete;
   FontSystem& operator=(const FontSystem&) = delete;
 
+  // Laid-out texts are immutable, so the same text in the same style is laid out once and
+  // shared; screens built again on every visit find their texts ready.
   std::shared_ptr<TextLayout> layout(const TextStyle& style) const;
   bool ready() const { return context_ != nullptr; }
 
  private:
+  std::shared_ptr<TextLayout> makeLayout(const TextStyle& style) const;
+
+  static constexpr std::size_t kKeptLayouts = 1024;
   PangoFontMap* fontMap_ = nullptr;
   PangoContext* context_ = nullptr;
+  // Most recently used first; the map points into the list.
+  using Kept = std::pair<std::string, std::shared_ptr<TextLayout>>;
+  mutable std::list<Kept> kept_;
+  mutable std::unordered_map<std::string, std::list<Kept>::iterator> keptByKey_;
 };
 
 }  // namespace engine
