@@ -67,8 +67,19 @@ void sparkle(cairo_t* cr, double x, double y, double r) {
   cairo_close_path(cr);
 }
 
-// Gratitude: a heart with small sparkles of the good things around it.
+// Counting your blessings: stars rising in an arc, as on the exercise's pages.
 void countyourblessings(cairo_t* cr, const Ink& ink) {
+  sh::starPath(cr, -30, 18, 17, 7.5);
+  outline(cr, ink);
+  sh::starPath(cr, 0, -14, 22, 9.5);
+  sh::fillPreserve(cr, ink.accent);
+  sh::stroke(cr, ink.line, kStroke);
+  sh::starPath(cr, 30, 18, 17, 7.5);
+  outline(cr, ink);
+}
+
+// Three good things: a heart with small sparkles of the good things around it.
+void driepositievedingen(cairo_t* cr, const Ink& ink) {
   sh::heartPath(cr, 0, -24, 60);
   outline(cr, ink);
   sparkle(cr, -38, -32, 10);
@@ -77,17 +88,6 @@ void countyourblessings(cairo_t* cr, const Ink& ink) {
   sh::fill(cr, ink.line);
   sparkle(cr, 34, 34, 6);
   sh::fill(cr, ink.accent);
-}
-
-// Three good things: three stars rising in an arc.
-void driepositievedingen(cairo_t* cr, const Ink& ink) {
-  sh::starPath(cr, -30, 18, 17, 7.5);
-  outline(cr, ink);
-  sh::starPath(cr, 0, -14, 22, 9.5);
-  sh::fillPreserve(cr, ink.accent);
-  sh::stroke(cr, ink.line, kStroke);
-  sh::starPath(cr, 30, 18, 17, 7.5);
-  outline(cr, ink);
 }
 
 // Worries settling like snow in a globe.
