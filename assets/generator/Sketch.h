@@ -41,9 +41,10 @@ class Sketch {
                                                   double radius, const engine::Color& fill);
   std::shared_ptr<engine::LineObject> line(const std::vector<engine::Point>& points,
                                            const engine::Color& colour, double width);
+  // One line, or wrapped at the given width when it is above 0.
   std::shared_ptr<engine::TextObject> text(const std::string& text, const std::string& font,
                                            double size, const engine::Color& colour, double x,
-                                           double y);
+                                           double y, double wrapWidth = 0);
   // A one-line label set in the box, optically centred on it vertically, shrunk (down to the
   // style's smallest size) until it fits the box's width less the padding.
   std::shared_ptr<engine::TextObject> label(const std::string& text, const LabelStyle& style,

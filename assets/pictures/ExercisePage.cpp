@@ -36,14 +36,7 @@ ExercisePage::ExercisePage(Sketch& sketch) : s_(sketch) {
 
 double ExercisePage::textBlock(const std::string& text, const std::string& font, double size,
                                const engine::Color& colour, double x, double width) {
-  engine::TextSpec spec;
-  spec.text = text;
-  spec.font = font;
-  spec.size = size;
-  spec.color = colour;
-  spec.width = width;
-  auto t = s_.display().newText(s_.root(), spec, x, y_);
-  return t->measuredHeight();
+  return s_.text(text, font, size, colour, x, y_, width)->measuredHeight();
 }
 
 void ExercisePage::heading(const std::string& text) {

@@ -48,7 +48,7 @@ class ExercisePage {
   bool first_ = true;
 };
 
-// Draws the panel alone, for pictures that lay out their own parts.
+// Draws the white panel with its soft shadow alone, for pictures that lay out their own parts.
 void exercisePanel(Sketch& s);
 
 }  // namespace assets

@@ -15,6 +15,7 @@
 #include "assets/generator/Shapes.h"
 #include "assets/generator/Sketch.h"
 #include "assets/pictures/Buttons.h"
+#include "assets/pictures/ExercisePage.h"
 #include "assets/pictures/Families.h"
 
 namespace assets {
@@ -34,29 +35,11 @@ const engine::Color kBoxFill{246, 250, 253};
 const engine::Color kBoxEdge{170, 196, 214};
 const engine::Color kLink = palette::darker(palette::blue, 0.35);
 
-// A white panel with a soft shadow under its lower edge, as the other pages' panels.
-void panel(Sketch& s) {
-  const double w = s.width(), h = s.height();
-  s.paint([w, h](cairo_t* cr) {
-    sh::roundedRectPath(cr, 1, 2, w - 2, h - 2, 10);
-    sh::fill(cr, palette::withAlpha(palette::shadow, 0.12));
-    sh::roundedRectPath(cr, 0, 0, w, h - 2, 10);
-    sh::fill(cr, palette::white);
-  });
-}
-
 // A block of wrapped text; returns its bottom.
 double paragraph(Sketch& s, const std::string& text, double x, double y, double width,
                  double size = 13, const std::string& font = "FS Me",
                  const engine::Color& colour = palette::brown) {
-  engine::TextSpec spec;
-  spec.text = text;
-  spec.font = font;
-  spec.size = size;
-  spec.color = colour;
-  spec.width = width;
-  auto t = s.display().newText(s.root(), spec, x, y);
-  return y + t->measuredHeight();
+  return y + s.text(text, font, size, colour, x, y, width)->measuredHeight();
 }
 
 void heading(Sketch& s, const std::string& text, double y) {
@@ -81,7 +64,7 @@ void fieldRow(Sketch& s, double blockTop, double pageY, const std::string& label
 }
 
 void drawWelcome(Sketch& s) {
-  panel(s);
+  exercisePanel(s);
   const double w = s.width();
   s.paint([w](cairo_t* cr) {
     sh::heartPath(cr, w - 34, 16, 20);
@@ -108,7 +91,7 @@ void drawWelcome(Sketch& s) {
 }
 
 void drawSignInBlock(Sketch& s) {
-  panel(s);
+  exercisePanel(s);
   heading(s, "Inloggen", 14);
   paragraph(s, "Log in met je e-mailadres en je wachtwoord.", 15, 42, s.width() - 30, 12);
   fieldRow(s, kSignInTop, 438, "E-mailadres");
@@ -127,7 +110,7 @@ void drawSignInBlock(Sketch& s) {
 }
 
 void drawRegisterBlock(Sketch& s) {
-  panel(s);
+  exercisePanel(s);
   const double w = s.width();
   heading(s, "Aanmelden", 14);
   paragraph(s, "Nieuw hier? Maak je account aan. Anderen zien je gebruikersnaam bij wat je deelt.",

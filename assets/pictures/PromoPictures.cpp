@@ -24,13 +24,7 @@ constexpr double kPictureH = 138;
 
 void paragraph(Sketch& s, const std::string& text, const std::string& font, double size,
                const engine::Color& colour, double x, double y, double width) {
-  engine::TextSpec spec;
-  spec.text = text;
-  spec.font = font;
-  spec.size = size;
-  spec.color = colour;
-  spec.width = width;
-  s.display().newText(s.root(), spec, x, y);
+  s.text(text, font, size, colour, x, y, width);
 }
 
 void drawPromo(Sketch& s, const ExerciseLook& look) {
