@@ -14,12 +14,12 @@ void addPhotoChoicePictures(PictureRegistry& registry);  // the crop overlay's b
 void addProfielPictures(PictureRegistry& registry);      // the sign-in and registration page
 void addMarkDonePictures(PictureRegistry& registry);     // the exercises' checkbox, opslaan
 void addWritingExercisePictures(PictureRegistry& registry);  // the writing exercises' pages
-void addFeedPictures(PictureRegistry& registry);          // the post card's frame, photo loader
-void addPromoPictures(PictureRegistry& registry);         // the feeds' promo cards 1 to 11
-void addExerciseDonePictures(PictureRegistry& registry);  // exercise posts' pictures 1 to 11
-void addReactionPictures(PictureRegistry& registry);      // the post cards' reaction icons
-void addMoodwallPictures(PictureRegistry& registry);      // the mood wall's header, badges, footer
-void addFramePreviews(PictureRegistry& registry);            // contact-sheet mocks of the frame
+void addFeedPictures(PictureRegistry& registry);             // the post card's frame, photo loader
+void addPromoPictures(PictureRegistry& registry);            // the feeds' promo cards 1 to 11
+void addExerciseDonePictures(PictureRegistry& registry);     // exercise posts' pictures 1 to 11
+void addReactionPictures(PictureRegistry& registry);         // the post cards' reaction icons
+void addMoodwallPictures(PictureRegistry& registry);  // the mood wall's header, badges, footer
+void addFramePreviews(PictureRegistry& registry);     // contact-sheet mocks of the frame
 
 void addAllPictures(PictureRegistry& registry);
 

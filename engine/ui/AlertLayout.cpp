@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "engine/render/FontSystem.h"
 #include "engine/render/CairoShapes.h"
+#include "engine/render/FontSystem.h"
 
 namespace engine {
 
