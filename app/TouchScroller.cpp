@@ -46,11 +46,22 @@ void TouchScroller::stop() {
   stopTracker();
   stopGlide();
   cancelSpringBack();
-  if (focus_) {
-    if (auto group = target_.lock(); group && input_.focus(touchId_) == group.get())
-      input_.setFocus(nullptr, touchId_);
-    focus_ = false;
-  }
+  releaseFocus();
+}
+
+void TouchScroller::resetMotion() {
+  previousFingerY_ = 0;
+  delta_ = 0;
+  velocity_ = 0;
+  trackerTime_ = 0;
+  trackerY_ = 0;
+}
+
+void TouchScroller::releaseFocus() {
+  if (!focus_) return;
+  if (auto group = target_.lock(); group && input_.focus(touchId_) == group.get())
+    input_.setFocus(nullptr, touchId_);
+  focus_ = false;
 }
 
 bool TouchScroller::onTouch(const engine::TouchEvent& event) {
@@ -103,18 +114,17 @@ void TouchScroller::moved(const engine::TouchEvent& event) {
 }
 
 void TouchScroller::released(const engine::TouchEvent& event) {
+  stopTracker();
+  releaseFocus();
+  if (hooks_.onRelease) hooks_.onRelease();
   lastFrameTime_ = event.time;
   stopGlide();
   glide_ = loop_.onFrame([this](const engine::FrameEvent& f) { glideFrame(f); });
-  stopTracker();
-  if (auto group = target_.lock(); group && input_.focus(touchId_) == group.get())
-    input_.setFocus(nullptr, touchId_);
-  focus_ = false;
 }
 
 void TouchScroller::trackVelocityscreenHolder(const engine::FrameEvent& frame) {
   auto group = target_.lock();
-  if (!group) return;
+  if (!group || !active()) return;
   const double dt = frame.time - trackerTime_;
   // A frame without elapsed time says nothing about speed.
   if (dt <= 0) return;
@@ -129,6 +139,7 @@ void TouchScroller::glideFrame(const engine::FrameEvent& frame) {
     stopGlide();
     return;
   }
+  if (!active()) return;
   const double dt = frame.time - lastFrameTime_;
   lastFrameTime_ = frame.time;
   const bool lastFrame = std::abs(velocity_) < kStopVelocity;
@@ -138,14 +149,19 @@ void TouchScroller::glideFrame(const engine::FrameEvent& frame) {
   const double y = std::floor(group->y() + velocity_ * dt);
   group->setY(y);
   if (fieldsFollowGlide() && hooks_.placeFields) hooks_.placeFields(y);
+  if (hooks_.onGlideMove) hooks_.onGlideMove(y);
   if (lastFrame) stopGlide();
 
+  if (hooks_.checksRange && !hooks_.checksRange()) return;
   const double bottom = rangeBottom();
   if (y > params_.glideTop) {
     springBackTo(params_.glideTop, kFieldsSpringTopMs);
   } else if (y < bottom && (bottom < 0 || params_.springsToBottomWhateverL)) {
-    springBackTo(bottom, kFieldsSpringBottomMs);
-  } else if (y < bottom) {
+    // The glide ends before the target is asked for: the page may have more to load beneath.
+    stopGlide();
+    velocity_ = 0;
+    springBackTo(hooks_.bottomTarget ? hooks_.bottomTarget(bottom) : bottom, kFieldsSpringBottomMs);
+  } else if (y < bottom && (y < params_.glideTop || params_.springsBackAtRest)) {
     springBackTo(params_.glideTop, kFieldsSpringBottomMs);
   }
 }

@@ -26,10 +26,12 @@ struct ScrollerParams {
   FieldsFollow fieldsFollow = FieldsFollow::Drag;
   // Variants: whether a spring-back takes the touch handler away for its 400 ms; the top of
   // the range in the glide's check; whether a page above its bottom L springs back to L even
-  // when L is 0 or more (else to 0).
+  // when L is 0 or more (else to 0); whether a page no taller than the visible area springs
+  // back also when it already rests at the top.
   bool locksDuringSpringBack = true;
   double glideTop = 0;
   bool springsToBottomWhateverL = false;
+  bool springsBackAtRest = true;
 };
 
 // What the scroller moves besides its group, and where its range ends.
@@ -41,6 +43,16 @@ struct ScrollerHooks {
   std::function<void(double groupY)> placeFields;
   std::function<std::vector<engine::Handle>(double groupY, double timeMs)> animateFields;
   std::function<void()> hideMenu;
+  // The tracker and the glide act only while this holds.
+  std::function<bool()> isActive;
+  // False while the page has nothing to settle into: the glide then only moves and slows it.
+  std::function<bool()> checksRange;
+  // At the end of a drag, before the glide starts.
+  std::function<void()> onRelease;
+  // Every glide frame, after the move.
+  std::function<void(double groupY)> onGlideMove;
+  // The glide went past the bottom L: where the page springs back to (L when not given).
+  std::function<double(double bottom)> bottomTarget;
 };
 
 // Vertical drag of a group under the finger, with a per-frame velocity tracker, a glide with
@@ -65,6 +77,8 @@ class TouchScroller {
   void detach();
   // Stops the tracker, the glide and a running spring-back, and lets go of the finger.
   void stop();
+  // Forgets the remembered finger and tracker positions and the velocity.
+  void resetMotion();
 
   bool isAttached() const { return attached_; }
   bool isDragging() const { return focus_; }
@@ -84,6 +98,8 @@ class TouchScroller {
   void stopGlide();
   void stopTracker();
   void cancelSpringBack();
+  void releaseFocus();
+  bool active() const { return !hooks_.isActive || hooks_.isActive(); }
   bool fieldsFollowDrag() const { return params_.fieldsFollow == FieldsFollow::Drag; }
   bool fieldsFollowGlide() const { return params_.fieldsFollow != FieldsFollow::No; }
 

@@ -28,15 +28,23 @@ PostFeed::PostFeed(SceneFrame& screen, FeedSettings settings, OverlayOpener& ope
       opener_(opener),
       loader_(screen.app(), screen.view(), screen.stash()),
       random_(std::random_device{}()) {
-  FeedScrollerHooks hooks;
+  ScrollerParams params;
+  params.friction = kFriction;
+  params.edgeDivisor = kEdgeDivisor;
+  params.fieldsFollow = FieldsFollow::No;
+  // A new touch is taken at once, also during a spring-back, so nothing but a page request
+  // takes the drag away; a short page at rest stays where it is.
+  params.locksDuringSpringBack = false;
+  params.springsBackAtRest = false;
+  ScrollerHooks hooks;
   hooks.isActive = [this] { return screenIsCurrent(); };
+  hooks.checksRange = [this] { return pageCount_ > 0; };
   hooks.onRelease = [this] { arrangeImages(); };
   hooks.onGlideMove = [this](double y) { updateCurrentPage(y); };
-  hooks.hasPages = [this] { return pageCount_ > 0; };
   hooks.bottomTarget = [this](double bottom) { return bottomTarget(bottom); };
-  scroller_ = std::make_unique<FeedScroller>(app_.engine().loop(), app_.engine().input(),
-                                             screen.content().group(), app_.screenHeight, kFriction,
-                                             kEdgeDivisor, std::move(hooks));
+  scroller_ = std::make_unique<TouchScroller>(app_.engine().loop(), app_.engine().input(),
+                                              screen.content().group(), app_.screenHeight, params,
+                                              std::move(hooks), nullptr);
 }
 
 PostFeed::~PostFeed() = default;

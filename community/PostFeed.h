@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/TouchScroller.h"
 #include "community/ExercisePromoCard.h"
 #include "community/FeedLoader.h"
 #include "community/FeedPage.h"
-#include "community/FeedScroller.h"
 #include "community/FeedSettings.h"
 #include "community/PostCard.h"
 #include "engine/core/Handle.h"
@@ -62,7 +62,7 @@ class PostFeed {
   void setBanner(NewPostsBanner* banner) { banner_ = banner; }
 
   FeedLoader& loader() { return loader_; }
-  FeedScroller& scroller() { return *scroller_; }
+  TouchScroller& scroller() { return *scroller_; }
   const FeedSettings& settings() const { return settings_; }
   const std::string& firstPublishDate() const { return firstPublishDate_; }
   const std::string& lastPublishDate() const { return lastPublishDate_; }
@@ -109,7 +109,7 @@ class PostFeed {
   OverlayOpener& opener_;
   NewPostsBanner* banner_ = nullptr;
   FeedLoader loader_;
-  std::unique_ptr<FeedScroller> scroller_;
+  std::unique_ptr<TouchScroller> scroller_;
   std::mt19937 random_;
 
   std::vector<Slot> slots_;
