@@ -64,39 +64,39 @@ ProfielScreen::~ProfielScreen() = default;
 
 void ProfielScreen::addPageField(const std::string& name, double y, bool secure, double shift,
                                  const std::string& hiddenAtOnce) {
-  FieldSpec spec;
-  spec.name = name;
-  spec.x = kFieldX;
-  spec.y = y;
-  spec.width = kFieldW;
-  spec.height = kFieldH;
-  spec.secure = secure;
-  spec.keyboard = secure ? engine::InputType::Default : engine::InputType::Email;
-  spec.byteLimit = kByteLimit;
-  spec.shift = shift;
-  if (!hiddenAtOnce.empty()) spec.hiddenAtOnce = {hiddenAtOnce};
-  spec.alpha = 0;
-  spec.textColor = kFieldText;
+  FieldSpec props;
+  props.name = name;
+  props.x = kFieldX;
+  props.y = y;
+  props.width = kFieldW;
+  props.height = kFieldH;
+  props.secure = secure;
+  props.keyboard = secure ? engine::InputType::Default : engine::InputType::Email;
+  props.byteLimit = kByteLimit;
+  props.shift = shift;
+  if (!hiddenAtOnce.empty()) props.hiddenAtOnce = {hiddenAtOnce};
+  props.alpha = 0;
+  props.textColor = kFieldText;
   // The block pictures draw the boxes.
-  spec.hasBackground = false;
-  addField(spec);
+  props.hasBackground = false;
+  addField(props);
 }
 
 std::shared_ptr<engine::ImageButton> ProfielScreen::addButton(const std::string& stem, double left,
                                                               double centreY, double width,
                                                               double height,
                                                               void (ProfielScreen::*onRelease)()) {
-  engine::ImageButtonSpec spec;
-  spec.defaultImage = "images/buttons/" + stem + "-1.png";
-  spec.pressedImage = "images/buttons/" + stem + "-2.png";
-  spec.x = left;
-  spec.y = centreY - height / 2;
-  spec.width = width;
-  spec.height = height;
-  spec.onRelease = [this, onRelease](engine::ImageButton&, const engine::TouchEvent&) {
+  engine::ImageButtonSpec props;
+  props.defaultImage = "images/buttons/" + stem + "-1.png";
+  props.pressedImage = "images/buttons/" + stem + "-2.png";
+  props.x = left;
+  props.y = centreY - height / 2;
+  props.width = width;
+  props.height = height;
+  props.onRelease = [this, onRelease](engine::ImageButton&, const engine::TouchEvent&) {
     if (!isLeft()) (this->*onRelease)();
   };
-  auto button = app().engine().widgets().newImageButton(*content().group(), spec);
+  auto button = app().engine().widgets().newImageButton(*content().group(), props);
   button->setName("buttons/" + stem);
   return button;
 }

@@ -116,12 +116,12 @@ void SceneFrame::buildTitle() {
   if (app_.pageTitle.empty()) return;
   engine::Display& display = app_.engine().display();
   auto text = [&](const engine::Color& colour, double top, const char* name) {
-    engine::TextSpec spec;
-    spec.text = app_.pageTitle;
-    spec.font = app_.fontNameBold;
-    spec.size = 15;
-    spec.color = colour;
-    auto t = display.newText(*header_, spec, app_.screenWidth / 2, top);
+    engine::TextSpec props;
+    props.text = app_.pageTitle;
+    props.font = app_.fontNameBold;
+    props.size = 15;
+    props.color = colour;
+    auto t = display.newText(*header_, props, app_.screenWidth / 2, top);
     t->setAnchor(0.5, 0);
     t->setAlpha(0);
     t->setName(name);
@@ -252,9 +252,9 @@ void SceneFrame::cancelAllRequestsScene() {
   if (requests_) requests_->cancelAllRequestsScene();
 }
 
-PageField& SceneFrame::addField(const FieldSpec& spec) {
+PageField& SceneFrame::addField(const FieldSpec& props) {
   ScreenFields& fields = *fields_;
-  return fields.add(spec, [this, &fields](const engine::FieldEvent& e) {
+  return fields.add(props, [this, &fields](const engine::FieldEvent& e) {
     if (PageField* f = fields.find(e.field)) onFieldEvent(*f, e);
   });
 }
@@ -268,8 +268,8 @@ void SceneFrame::onFieldEvent(PageField& field, const engine::FieldEvent& event)
       ScreenFields::applyByteLimit(field);
       break;
     case engine::FieldPhase::Ended:
-      if (!field.spec.placeholder.empty() && field.field->text().empty())
-        field.field->setText(field.spec.placeholder);
+      if (!field.props.placeholder.empty() && field.field->text().empty())
+        field.field->setText(field.props.placeholder);
       break;
     case engine::FieldPhase::Submitted:
       break;
@@ -282,11 +282,11 @@ void SceneFrame::beginEditing(PageField& field) {
     if (params_.shield == ShieldKind::OwnHandler) shield_->arm([this] { endEditing(); });
     if (params_.shield == ShieldKind::ResetFields) shield_->arm([this] { resetFields(); });
   }
-  if (!field.spec.placeholder.empty() && field.field->text() == field.spec.placeholder)
+  if (!field.props.placeholder.empty() && field.field->text() == field.props.placeholder)
     field.field->setText("");
   groupYAtEditStart_ = content_->y();
-  shiftPage(field.spec.shift, params_.editShift.durationMs);
-  for (const std::string& name : field.spec.hiddenAtOnce)
+  shiftPage(field.props.shift, params_.editShift.durationMs);
+  for (const std::string& name : field.props.hiddenAtOnce)
     if (PageField* other = fields_->find(name)) other->field->setAlpha(0);
 }
 

@@ -98,7 +98,7 @@ class SceneFrame : public engine::Scene {
   virtual void resetFields() { endEditing(); }
 
   // Creates a native field of the page and registers it (see ScreenFields::add).
-  PageField& addField(const FieldSpec& spec);
+  PageField& addField(const FieldSpec& props);
   void beginEditing(PageField& field);
   // The shield's own handler: the page and the fields move back, editing ends.
   void endEditing();

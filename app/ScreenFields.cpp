@@ -13,24 +13,25 @@ ScreenFields::~ScreenFields() {
   for (auto it = fields_.rbegin(); it != fields_.rend(); ++it) (*it)->field->remove();
 }
 
-PageField& ScreenFields::add(const FieldSpec& spec, engine::FieldListener listener) {
-  const bool singleLine = spec.kind == engine::FieldKind::Field;
-  const double y = spec.y + (singleLine ? app_.textFieldPositionCorrection : 0);
-  const double h = spec.height + (singleLine ? app_.textFieldHeightCorrection : 0);
+PageField& ScreenFields::add(const FieldSpec& props, engine::FieldListener listener) {
+  const bool singleLine = props.kind == engine::FieldKind::Field;
+  const double y = props.y + (singleLine ? app_.textFieldPositionCorrection : 0);
+  const double h = props.height + (singleLine ? app_.textFieldHeightCorrection : 0);
   auto& natives = app_.engine().fields();
-  engine::FieldPtr field = singleLine ? natives.newField(spec.x, y, spec.width, h)
-                                      : natives.newBox(spec.x, y, spec.width, h);
-  field->setSecure(spec.secure);
-  field->setInputType(spec.keyboard);
-  field->setText(spec.firstText);
-  field->setHasBackground(spec.hasBackground);
-  if (spec.textColor) field->setTextColor(*spec.textColor);
-  field->setFont(spec.font ? *spec.font
-                           : engine::FieldFont{app_.fontTextObject.name, app_.fontTextObject.size});
-  field->setAlpha(spec.alpha);
+  engine::FieldPtr field = singleLine ? natives.newField(props.x, y, props.width, h)
+                                      : natives.newBox(props.x, y, props.width, h);
+  field->setSecure(props.secure);
+  field->setInputType(props.keyboard);
+  field->setText(props.firstText);
+  field->setHasBackground(props.hasBackground);
+  if (props.textColor) field->setTextColor(*props.textColor);
+  field->setFont(props.font
+                     ? *props.font
+                     : engine::FieldFont{app_.fontTextObject.name, app_.fontTextObject.size});
+  field->setAlpha(props.alpha);
   field->setListener(std::move(listener));
 
-  auto entry = std::make_unique<PageField>(PageField{field, spec, y, y});
+  auto entry = std::make_unique<PageField>(PageField{field, props, y, y});
   fields_.push_back(std::move(entry));
   app_.activeTextBoxes.push_back(field);
   return *fields_.back();
@@ -60,7 +61,7 @@ PageField* ScreenFields::find(const engine::NativeField* field) const {
 
 PageField* ScreenFields::find(const std::string& name) const {
   for (const auto& f : fields_)
-    if (f->spec.name == name) return f.get();
+    if (f->props.name == name) return f.get();
   return nullptr;
 }
 
@@ -93,7 +94,7 @@ void ScreenFields::putBackOnPage(double groupY) const {
 }
 
 void ScreenFields::applyByteLimit(const PageField& f) {
-  const std::size_t limit = f.spec.byteLimit;
+  const std::size_t limit = f.props.byteLimit;
   if (limit == 0 || f.field->text().size() <= limit) return;
   f.field->setText(engine::cutToBytes(f.field->text(), limit));
 }

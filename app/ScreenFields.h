@@ -43,7 +43,7 @@ struct FieldSpec {
 // ContentGroup, `yOrigineel` its y when built, the base of the edit shift.
 struct PageField {
   engine::FieldPtr field;
-  FieldSpec spec;
+  FieldSpec props;
   double relYholder = 0;
   double yOrigineel = 0;
 };
@@ -60,7 +60,7 @@ class ScreenFields {
 
   // Creates the field at its page place (single-line fields with the native-field corrections),
   // registers it and hands its input events to the listener.
-  PageField& add(const FieldSpec& spec, engine::FieldListener listener);
+  PageField& add(const FieldSpec& props, engine::FieldListener listener);
   // Removes every field of this screen from the screen and from `activeTextBoxes`, last first.
   void hideTextfields();
 

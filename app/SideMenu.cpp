@@ -100,12 +100,12 @@ void SideMenu::buildRow(const Item& item) {
   engine::Display& display = app_.engine().display();
   const std::string icon = std::string("images/menuicons/") + item.icon;
   auto label = [&](engine::Group& g, const engine::Color& colour, double y) {
-    engine::TextSpec spec;
-    spec.text = item.label;
-    spec.font = app_.fontNameRegular;
-    spec.size = 14;
-    spec.color = colour;
-    display.newText(g, spec, 90, y);
+    engine::TextSpec props;
+    props.text = item.label;
+    props.font = app_.fontNameRegular;
+    props.size = 14;
+    props.color = colour;
+    display.newText(g, props, 90, y);
   };
   const bool narrowIcon =
       item.destination == std::string("prikbord") || item.destination == std::string("vrienden");
@@ -152,12 +152,12 @@ void SideMenu::buildBar(const Item& item) {
   bar->setPosition(0, item.y);
   display.newRect(*bar, 0, 0, kWidth, item.barHeight)->setFill(kBarColour);
   if (*item.label) {
-    engine::TextSpec spec;
-    spec.text = item.label;
-    spec.font = app_.fontNameRegular;
-    spec.size = 14;
-    spec.color = kWhite;
-    display.newText(*bar, spec, 90, 7);
+    engine::TextSpec props;
+    props.text = item.label;
+    props.font = app_.fontNameRegular;
+    props.size = 14;
+    props.color = kWhite;
+    display.newText(*bar, props, 90, 7);
   }
 }
 

@@ -4,8 +4,8 @@
 
 namespace mivara {
 
-TabBar::TabBar(App& app, engine::Group& view, const std::vector<TabSpec>& specs, bool stripHidden,
-               std::function<void(int tab)> onChoose) {
+TabBar::TabBar(App& app, engine::Group& view, const std::vector<TabSpec>& tabSpecs,
+               bool stripHidden, std::function<void(int tab)> onChoose) {
   engine::Engine& engine = app.engine();
   engine::Display& display = engine.display();
   group_ = display.newGroup(view);
@@ -14,18 +14,18 @@ TabBar::TabBar(App& app, engine::Group& view, const std::vector<TabSpec>& specs,
                    app.topY + 26, app.screenWidth * 2, 50);
 
   double rowWidth = 0;
-  for (const TabSpec& spec : specs) rowWidth += spec.width;
-  if (!specs.empty()) rowWidth += kGap * static_cast<double>(specs.size() - 1);
+  for (const TabSpec& props : tabSpecs) rowWidth += props.width;
+  if (!tabSpecs.empty()) rowWidth += kGap * static_cast<double>(tabSpecs.size() - 1);
   double x = app.leftX + (app.screenWidth - rowWidth) / 2;
 
   int id = 1;
-  for (const TabSpec& spec : specs) {
-    const std::string base = "images/tabs/" + spec.id;
+  for (const TabSpec& props : tabSpecs) {
+    const std::string base = "images/tabs/" + props.id;
     Tab tab;
     tab.look = display.newImage(*group_, base + "-2.png", engine::Dir::Resource, x, app.subNavY,
-                                spec.width, spec.height);
+                                props.width, props.height);
     if (tab.look) {
-      tab.look->setName(spec.id + "_selected");
+      tab.look->setName(props.id + "_selected");
       tab.look->setTouchListener([](const engine::TouchEvent&) { return true; });
       tab.look->setTapListener([](const engine::TapEvent&) { return true; });
     }
@@ -34,16 +34,16 @@ TabBar::TabBar(App& app, engine::Group& view, const std::vector<TabSpec>& specs,
     b.pressedImage = base + "-2.png";
     b.x = x;
     b.y = app.subNavY;
-    b.width = spec.width;
-    b.height = spec.height;
+    b.width = props.width;
+    b.height = props.height;
     b.id = id;
     b.onPress = [onChoose](engine::ImageButton& button, const engine::TouchEvent&) {
       if (onChoose) onChoose(button.id());
     };
     tab.button = engine.widgets().newImageButton(*group_, b);
-    tab.button->setName(spec.id);
+    tab.button->setName(props.id);
     tabs_.push_back(std::move(tab));
-    x += spec.width + kGap;
+    x += props.width + kGap;
     ++id;
   }
   if (!tabs_.empty()) select(1);

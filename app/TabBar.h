@@ -26,9 +26,9 @@ class TabBar {
  public:
   static constexpr double kGap = 2;
 
-  // onChoose hears the tab number (from 1) when a tab's button is pressed. With no specs and
+  // onChoose hears the tab number (from 1) when a tab's button is pressed. With no tabSpecs and
   // stripHidden, the strip is built without tabs and the whole bar is shown at alpha 0.
-  TabBar(App& app, engine::Group& view, const std::vector<TabSpec>& specs, bool stripHidden,
+  TabBar(App& app, engine::Group& view, const std::vector<TabSpec>& tabSpecs, bool stripHidden,
          std::function<void(int tab)> onChoose);
 
   const engine::GroupPtr& group() const { return group_; }

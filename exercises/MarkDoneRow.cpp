@@ -6,24 +6,24 @@
 namespace mivara {
 
 MarkDoneRowSpec MarkDoneRowSpec::at(double top) {
-  MarkDoneRowSpec spec;
-  spec.buttonY = top;
-  spec.checkboxY = top + 4;
-  spec.textCentreY = top + 17;
-  return spec;
+  MarkDoneRowSpec props;
+  props.buttonY = top;
+  props.checkboxY = top + 4;
+  props.textCentreY = top + 17;
+  return props;
 }
 
-MarkDoneRow::MarkDoneRow(App& app, engine::Group& page, const MarkDoneRowSpec& spec,
+MarkDoneRow::MarkDoneRow(App& app, engine::Group& page, const MarkDoneRowSpec& props,
                          std::function<void()> onSave) {
   engine::Engine& engine = app.engine();
 
   engine::ImageButtonSpec button;
-  button.defaultImage = spec.buttonStem + "-1.png";
-  button.pressedImage = spec.buttonStem + "-2.png";
-  button.x = spec.buttonX;
-  button.y = spec.buttonY;
-  button.width = spec.buttonWidth;
-  button.height = spec.buttonHeight;
+  button.defaultImage = props.buttonStem + "-1.png";
+  button.pressedImage = props.buttonStem + "-2.png";
+  button.x = props.buttonX;
+  button.y = props.buttonY;
+  button.width = props.buttonWidth;
+  button.height = props.buttonHeight;
   button.onRelease = [onSave = std::move(onSave)](engine::ImageButton&, const engine::TouchEvent&) {
     if (onSave) onSave();
   };
@@ -34,8 +34,8 @@ MarkDoneRow::MarkDoneRow(App& app, engine::Group& page, const MarkDoneRowSpec& s
   box.sheet = kSheet;
   box.frameWidth = kFrameWidth;
   box.frameHeight = kFrameHeight;
-  box.x = spec.checkboxX;
-  box.y = spec.checkboxY;
+  box.x = props.checkboxX;
+  box.y = props.checkboxY;
   box.width = kCheckboxWidth;
   box.height = kCheckboxHeight;
   box.onFrame = 2;
@@ -44,17 +44,17 @@ MarkDoneRow::MarkDoneRow(App& app, engine::Group& page, const MarkDoneRowSpec& s
   checkbox_->setName("markDoneCheckbox");
 
   engine::TextSpec label;
-  label.text = spec.text;
+  label.text = props.text;
   label.font = app.fontNameRegular;
   label.size = 12;
   label.color = {87, 75, 69, 1};
-  label.width = spec.textWidth;
-  label.height = spec.textHeight;
-  text_ = engine.display().newText(page, label, spec.textX, spec.textCentreY);
+  label.width = props.textWidth;
+  label.height = props.textHeight;
+  text_ = engine.display().newText(page, label, props.textX, props.textCentreY);
   text_->setAnchor(0, 0.5);
   text_->setName("markDoneText");
 
-  if (spec.keepsPosition) {
+  if (props.keepsPosition) {
     ContentGroup::keepPosition(*button_);
     ContentGroup::keepPosition(*checkbox_);
     ContentGroup::keepPosition(*text_);

@@ -42,7 +42,7 @@ class MarkDoneRow {
   static constexpr double kCheckboxWidth = 24, kCheckboxHeight = 23;
 
   // Puts the row into the page, the checkbox off; onSave runs on the button's release.
-  MarkDoneRow(App& app, engine::Group& page, const MarkDoneRowSpec& spec,
+  MarkDoneRow(App& app, engine::Group& page, const MarkDoneRowSpec& props,
               std::function<void()> onSave);
 
   bool isTicked() const { return checkbox_->isOn(); }

@@ -172,7 +172,7 @@ void WritingExerciseScreen::resetFields() {
   // 3.
   for (std::size_t i = 0; i < kBoxes; ++i) {
     PageField& f = fields().at(i);
-    if (f.field->text().empty()) f.field->setText(f.spec.placeholder);
+    if (f.field->text().empty()) f.field->setText(f.props.placeholder);
   }
   // 4. and 5. (fades)
   const engine::FieldPtr& box1 = fields().at(0).field;
@@ -193,8 +193,8 @@ void WritingExerciseScreen::save() {
   for (std::size_t i = 0; i < kBoxes; ++i) {
     const PageField& f = fields().at(i);
     const std::string& text = f.field->text();
-    const bool own = holdsOwnText(text, f.spec.placeholder);
-    texts[i] = own ? text : f.spec.placeholder;
+    const bool own = holdsOwnText(text, f.props.placeholder);
+    texts[i] = own ? text : f.props.placeholder;
     anyText = anyText || own;
   }
   // 1. Before the sign-in check.

@@ -17,7 +17,7 @@ constexpr int kGap = 16;
 constexpr int kCaption = 14;
 
 struct Cell {
-  const PictureSpec* spec;
+  const PictureSpec* props;
   bool preview;
   std::string caption;
   int x = 0, y = 0, w = 0, h = 0;
@@ -28,8 +28,8 @@ int layOut(std::vector<Cell>& cells, const engine::FontSystem& fonts) {
   int x = kGap, y = kGap, rowHeight = 0;
   for (auto& cell : cells) {
     auto caption = fonts.layout({cell.caption, "FS Me", 8, 0, engine::TextAlign::Left});
-    cell.w = std::max(cell.spec->width, static_cast<int>(caption->width()) + 1);
-    cell.h = cell.spec->height + kCaption;
+    cell.w = std::max(cell.props->width, static_cast<int>(caption->width()) + 1);
+    cell.h = cell.props->height + kCaption;
     if (x + cell.w + kGap > kSheetWidth && x > kGap) {
       x = kGap;
       y += rowHeight + kGap;
@@ -47,25 +47,25 @@ int layOut(std::vector<Cell>& cells, const engine::FontSystem& fonts) {
 
 bool ContactSheet::write(const PictureRegistry& registry, const std::string& path, int scale) {
   std::vector<Cell> cells;
-  auto caption = [](const PictureSpec& spec) {
-    return spec.name + "  " + std::to_string(spec.width) + "x" + std::to_string(spec.height);
+  auto caption = [](const PictureSpec& props) {
+    return props.name + "  " + std::to_string(props.width) + "x" + std::to_string(props.height);
   };
-  for (const auto& spec : registry.previews()) cells.push_back({&spec, true, caption(spec)});
-  for (const auto& spec : registry.pictures()) cells.push_back({&spec, false, caption(spec)});
+  for (const auto& props : registry.previews()) cells.push_back({&props, true, caption(props)});
+  for (const auto& props : registry.pictures()) cells.push_back({&props, false, caption(props)});
   const int height = layOut(cells, display_.fonts());
 
   PictureSpec sheet{"contact sheet", kSheetWidth, height, [&](Sketch& s) {
                       s.rect(0, 0, s.width(), s.height(), {120, 120, 120});
                       for (const auto& cell : cells) {
-                        const auto& spec = *cell.spec;
-                        s.rect(cell.x, cell.y, spec.width, spec.height, palette::background);
-                        Sketch part = s.part(cell.x, cell.y, spec.width, spec.height);
+                        const auto& props = *cell.props;
+                        s.rect(cell.x, cell.y, props.width, props.height, palette::background);
+                        Sketch part = s.part(cell.x, cell.y, props.width, props.height);
                         if (cell.preview)
-                          spec.draw(part);
+                          props.draw(part);
                         else
-                          part.image(spec.name, 0, 0, spec.width, spec.height);
+                          part.image(props.name, 0, 0, props.width, props.height);
                         s.text(cell.caption, "FS Me", 8, palette::white, cell.x,
-                               cell.y + spec.height + 1);
+                               cell.y + props.height + 1);
                       }
                     }};
   try {

@@ -14,18 +14,18 @@ Generator::Generator(engine::Display& display, fs::path resourceDir)
 
 bool Generator::writeAll(const PictureRegistry& registry) {
   errors_ = registry.errors();
-  for (const auto& spec : registry.pictures())
-    for (int scale : {1, 2}) writeOne(spec, scale);
+  for (const auto& props : registry.pictures())
+    for (int scale : {1, 2}) writeOne(props, scale);
   return errors_.empty();
 }
 
-bool Generator::writeOne(const PictureSpec& spec, int scale) {
-  const std::string file = scale == 1 ? spec.name : engine::ImageStore::doubleName(spec.name);
+bool Generator::writeOne(const PictureSpec& props, int scale) {
+  const std::string file = scale == 1 ? props.name : engine::ImageStore::doubleName(props.name);
   const fs::path path = resourceDir_ / file;
   try {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    auto canvas = renderer_.render(spec, scale);
+    auto canvas = renderer_.render(props, scale);
     // Written aside and moved into place, so a failed run never leaves half a file behind.
     fs::path part = path;
     part += ".part";

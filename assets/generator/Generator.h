@@ -25,7 +25,7 @@ class Generator {
   std::size_t written() const { return written_.size(); }
 
  private:
-  bool writeOne(const PictureSpec& spec, int scale);
+  bool writeOne(const PictureSpec& props, int scale);
 
   PictureRenderer renderer_;
   std::filesystem::path resourceDir_;

@@ -4,26 +4,26 @@
 
 namespace assets {
 
-void PictureRegistry::add(PictureSpec spec) {
-  if (spec.width <= 0 || spec.height <= 0 || !spec.draw) {
-    errors_.push_back(spec.name + ": no size or no drawing");
+void PictureRegistry::add(PictureSpec props) {
+  if (props.width <= 0 || props.height <= 0 || !props.draw) {
+    errors_.push_back(props.name + ": no size or no drawing");
     return;
   }
   bool taken = std::any_of(pictures_.begin(), pictures_.end(),
-                           [&](const PictureSpec& p) { return p.name == spec.name; });
+                           [&](const PictureSpec& p) { return p.name == props.name; });
   if (taken) {
-    errors_.push_back(spec.name + ": drawn twice");
+    errors_.push_back(props.name + ": drawn twice");
     return;
   }
-  pictures_.push_back(std::move(spec));
+  pictures_.push_back(std::move(props));
 }
 
-void PictureRegistry::addPreview(PictureSpec spec) {
-  if (spec.width <= 0 || spec.height <= 0 || !spec.draw) {
-    errors_.push_back("preview " + spec.name + ": no size or no drawing");
+void PictureRegistry::addPreview(PictureSpec props) {
+  if (props.width <= 0 || props.height <= 0 || !props.draw) {
+    errors_.push_back("preview " + props.name + ": no size or no drawing");
     return;
   }
-  previews_.push_back(std::move(spec));
+  previews_.push_back(std::move(props));
 }
 
 }  // namespace assets

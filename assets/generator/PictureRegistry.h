@@ -11,10 +11,10 @@ namespace assets {
 // twice or a picture without area is a mistake in the sources and is kept as an error.
 class PictureRegistry {
  public:
-  void add(PictureSpec spec);
+  void add(PictureSpec props);
   // A mock of a screen put together from written pictures, shown only on the contact sheet
   // (never installed), to judge how the pictures look together.
-  void addPreview(PictureSpec spec);
+  void addPreview(PictureSpec props);
   const std::vector<PictureSpec>& pictures() const { return pictures_; }
   const std::vector<PictureSpec>& previews() const { return previews_; }
   const std::vector<std::string>& errors() const { return errors_; }

@@ -51,23 +51,23 @@ void recoverAlpha(engine::Canvas& onBlack, const engine::Canvas& onWhite) {
 
 }  // namespace
 
-std::unique_ptr<engine::Canvas> PictureRenderer::render(const PictureSpec& spec, int scale) {
+std::unique_ptr<engine::Canvas> PictureRenderer::render(const PictureSpec& props, int scale) {
   display_.setPixelsPerUnit(scale);
   Detach tree{display_.newGroup(display_.stage())};
-  Sketch sketch(display_, *tree.group, spec.width, spec.height, scale);
-  spec.draw(sketch);
+  Sketch sketch(display_, *tree.group, props.width, props.height, scale);
+  props.draw(sketch);
 
   engine::Viewport viewport;
-  viewport.pixelWidth = spec.width * scale;
-  viewport.pixelHeight = spec.height * scale;
-  viewport.contentWidth = spec.width;
-  viewport.contentHeight = spec.height;
+  viewport.pixelWidth = props.width * scale;
+  viewport.pixelHeight = props.height * scale;
+  viewport.contentWidth = props.width;
+  viewport.contentHeight = props.height;
   viewport.scale = scale;
   viewport.antialias = true;
 
   auto onBlack = std::make_unique<engine::Canvas>(viewport.pixelWidth, viewport.pixelHeight);
   renderer_.render(*tree.group, *onBlack, viewport);
-  auto backdrop = std::make_shared<engine::RectObject>(display_, spec.width, spec.height);
+  auto backdrop = std::make_shared<engine::RectObject>(display_, props.width, props.height);
   backdrop->setFill({255, 255, 255, 1});
   tree.group->insert(0, backdrop);
   engine::Canvas onWhite(viewport.pixelWidth, viewport.pixelHeight);

@@ -18,7 +18,7 @@ class PictureRenderer {
   explicit PictureRenderer(engine::Display& display) : display_(display) {}
 
   // Throws when the picture's drawing fails.
-  std::unique_ptr<engine::Canvas> render(const PictureSpec& spec, int scale);
+  std::unique_ptr<engine::Canvas> render(const PictureSpec& props, int scale);
 
  private:
   engine::Display& display_;

@@ -44,13 +44,13 @@ std::shared_ptr<engine::LineObject> Sketch::line(const std::vector<engine::Point
 std::shared_ptr<engine::TextObject> Sketch::text(const std::string& text, const std::string& font,
                                                  double size, const engine::Color& colour, double x,
                                                  double y, double wrapWidth) {
-  engine::TextSpec spec;
-  spec.text = text;
-  spec.font = font;
-  spec.size = size;
-  spec.color = colour;
-  spec.width = wrapWidth;
-  return display_.newText(root_, spec, x, y);
+  engine::TextSpec props;
+  props.text = text;
+  props.font = font;
+  props.size = size;
+  props.color = colour;
+  props.width = wrapWidth;
+  return display_.newText(root_, props, x, y);
 }
 
 double Sketch::textWidth(const std::string& text, const std::string& font, double size) const {

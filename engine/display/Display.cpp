@@ -77,8 +77,8 @@ std::shared_ptr<SheetImageObject> Display::newSheetImage(Group& parent, const Im
   return place(parent, std::make_shared<SheetImageObject>(*this, sheet, frame, w, h), x, y);
 }
 
-std::shared_ptr<TextObject> Display::newText(Group& parent, TextSpec spec, double x, double y) {
-  return place(parent, std::make_shared<TextObject>(*this, std::move(spec)), x, y);
+std::shared_ptr<TextObject> Display::newText(Group& parent, TextSpec props, double x, double y) {
+  return place(parent, std::make_shared<TextObject>(*this, std::move(props)), x, y);
 }
 
 }  // namespace engine

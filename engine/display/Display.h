@@ -49,7 +49,7 @@ class Display {
   std::shared_ptr<SheetImageObject> newSheetImage(Group& parent, const ImageSheetPtr& sheet,
                                                   int frame, double x, double y, double w,
                                                   double h);
-  std::shared_ptr<TextObject> newText(Group& parent, TextSpec spec, double x, double y);
+  std::shared_ptr<TextObject> newText(Group& parent, TextSpec props, double x, double y);
 
   double pixelsPerUnit() const { return pixelsPerUnit_; }
   void setPixelsPerUnit(double ppu) { pixelsPerUnit_ = ppu; }

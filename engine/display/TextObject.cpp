@@ -4,8 +4,8 @@
 
 namespace engine {
 
-TextObject::TextObject(Display& display, TextSpec spec)
-    : DisplayObject(display, ObjectKind::Text), spec_(std::move(spec)) {
+TextObject::TextObject(Display& display, TextSpec props)
+    : DisplayObject(display, ObjectKind::Text), spec_(std::move(props)) {
   relayout();
 }
 

@@ -21,11 +21,11 @@ struct TextSpec {
 // A text, laid out at once so its measured size is known when it is made.
 class TextObject : public DisplayObject {
  public:
-  TextObject(Display& display, TextSpec spec);
+  TextObject(Display& display, TextSpec props);
 
   const std::string& text() const { return spec_.text; }
   void setText(std::string text);
-  const TextSpec& spec() const { return spec_; }
+  const TextSpec& textSpec() const { return spec_; }
   const Color& color() const { return spec_.color; }
   void setColor(const Color& c);
   void setSize(double size);

@@ -158,7 +158,7 @@ void Renderer::drawLeaf(cairo_t* cr, const DisplayObject& obj, double alpha) {
       const auto& t = static_cast<const TextObject&>(obj);
       if (!t.layout()) break;
       cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
-      if (t.spec().height > 0) {
+      if (t.textSpec().height > 0) {
         cairo_rectangle(cr, x0, y0, w, h);
         cairo_clip(cr);
       }

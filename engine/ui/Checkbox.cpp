@@ -4,16 +4,17 @@
 
 namespace engine {
 
-Checkbox::Checkbox(Display& display, TouchDispatcher& input, CheckboxSpec spec)
+Checkbox::Checkbox(Display& display, TouchDispatcher& input, CheckboxSpec props)
     : Group(display),
       input_(input),
-      width_(spec.width),
-      height_(spec.height),
-      onFrame_(spec.onFrame == 1 ? 1 : 2),
-      on_(spec.isOn),
-      onChange_(std::move(spec.onChange)) {
-  setPosition(spec.x, spec.y);
-  auto sheet = display.newImageSheet(spec.sheet, spec.dir, spec.frameWidth, spec.frameHeight, 2);
+      width_(props.width),
+      height_(props.height),
+      onFrame_(props.onFrame == 1 ? 1 : 2),
+      on_(props.isOn),
+      onChange_(std::move(props.onChange)) {
+  setPosition(props.x, props.y);
+  auto sheet =
+      display.newImageSheet(props.sheet, props.dir, props.frameWidth, props.frameHeight, 2);
   image_ = display.newSheetImage(*this, sheet, frameFor(on_), 0, 0, width_, height_);
   setTouchListener([this](const TouchEvent& e) { return onTouch(e); });
 }

@@ -30,7 +30,7 @@ struct CheckboxSpec {
 // and is always taken; it toggles when that touch ends on it.
 class Checkbox : public Group {
  public:
-  Checkbox(Display& display, TouchDispatcher& input, CheckboxSpec spec);
+  Checkbox(Display& display, TouchDispatcher& input, CheckboxSpec props);
 
   bool isOn() const { return on_; }
   // From code: shows the state and tells nobody.

@@ -4,18 +4,18 @@
 
 namespace engine {
 
-ImageButton::ImageButton(Display& display, TouchDispatcher& input, ImageButtonSpec spec)
+ImageButton::ImageButton(Display& display, TouchDispatcher& input, ImageButtonSpec props)
     : Group(display),
       input_(input),
-      id_(spec.id),
-      width_(spec.width),
-      height_(spec.height),
-      onPress_(std::move(spec.onPress)),
-      onRelease_(std::move(spec.onRelease)) {
-  setPosition(spec.x, spec.y);
-  default_ = display.newImage(*this, spec.defaultImage, spec.dir, 0, 0, width_, height_);
-  if (!spec.pressedImage.empty())
-    pressed_ = display.newImage(*this, spec.pressedImage, spec.dir, 0, 0, width_, height_);
+      id_(props.id),
+      width_(props.width),
+      height_(props.height),
+      onPress_(std::move(props.onPress)),
+      onRelease_(std::move(props.onRelease)) {
+  setPosition(props.x, props.y);
+  default_ = display.newImage(*this, props.defaultImage, props.dir, 0, 0, width_, height_);
+  if (!props.pressedImage.empty())
+    pressed_ = display.newImage(*this, props.pressedImage, props.dir, 0, 0, width_, height_);
   if (pressed_) pressed_->setVisible(false);
   // The listener lives in this object, so it never outlasts it.
   setTouchListener([this](const TouchEvent& e) { return onTouch(e); });

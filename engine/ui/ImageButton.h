@@ -31,7 +31,7 @@ struct ImageButtonSpec {
 // onRelease runs only when the touch ends there.
 class ImageButton : public Group {
  public:
-  ImageButton(Display& display, TouchDispatcher& input, ImageButtonSpec spec);
+  ImageButton(Display& display, TouchDispatcher& input, ImageButtonSpec props);
 
   int id() const { return id_; }
   bool isPressed() const { return pressedLook_; }

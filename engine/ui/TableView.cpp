@@ -12,15 +12,15 @@ constexpr double kReferenceFrameMs = 1000.0 / 60;
 constexpr double kSettled = 0.5;  // a spring-back this close to its end is done
 }  // namespace
 
-TableView::TableView(Display& display, TouchDispatcher& input, Loop& loop, TableViewSpec spec)
+TableView::TableView(Display& display, TouchDispatcher& input, Loop& loop, TableViewSpec props)
     : Group(display),
       input_(input),
       loop_(loop),
-      width_(std::max(0.0, spec.width)),
-      height_(std::max(0.0, spec.height)),
-      onRowRender_(std::move(spec.onRowRender)),
-      onRowTap_(std::move(spec.onRowTap)) {
-  setPosition(spec.x, spec.y);
+      width_(std::max(0.0, props.width)),
+      height_(std::max(0.0, props.height)),
+      onRowRender_(std::move(props.onRowRender)),
+      onRowTap_(std::move(props.onRowTap)) {
+  setPosition(props.x, props.y);
   surface_ = display.newRect(*this, 0, 0, width_, height_);
   surface_->setAlpha(0);
   surface_->setHitTestable(true);

@@ -36,7 +36,7 @@ class TableView : public Group {
   static constexpr double kSpringKeep = 0.8;    // overshoot kept per 60th of a second
   static constexpr double kStaleTouchMs = 100;  // a pause this long before release: no glide
 
-  TableView(Display& display, TouchDispatcher& input, Loop& loop, TableViewSpec spec);
+  TableView(Display& display, TouchDispatcher& input, Loop& loop, TableViewSpec props);
 
   // Appends a row; it is drawn from the next loop turn on, once in view.
   std::size_t insertRow(double height);

@@ -19,9 +19,9 @@ class Widgets {
   Widgets(Display& display, TouchDispatcher& input, Loop& loop)
       : display_(display), input_(input), loop_(loop) {}
 
-  std::shared_ptr<ImageButton> newImageButton(Group& parent, ImageButtonSpec spec);
-  std::shared_ptr<Checkbox> newCheckbox(Group& parent, CheckboxSpec spec);
-  std::shared_ptr<TableView> newTableView(Group& parent, TableViewSpec spec);
+  std::shared_ptr<ImageButton> newImageButton(Group& parent, ImageButtonSpec props);
+  std::shared_ptr<Checkbox> newCheckbox(Group& parent, CheckboxSpec props);
+  std::shared_ptr<TableView> newTableView(Group& parent, TableViewSpec props);
 
  private:
   Display& display_;

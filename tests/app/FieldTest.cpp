@@ -27,9 +27,9 @@ FieldSpec box(const std::string& name, double y) {
 class FieldTest : public FrameFixture {
  protected:
   // A tabbed page 1000 high holding the given fields.
-  FrameTestScreen* openWith(mivara::SceneFrameParams params, std::vector<FieldSpec> specs) {
-    define("velden", params, [specs](FrameTestScreen& s, int, double cursor) {
-      for (const auto& f : specs) s.addField(f);
+  FrameTestScreen* openWith(mivara::SceneFrameParams params, std::vector<FieldSpec> fieldSpecs) {
+    define("velden", params, [fieldSpecs](FrameTestScreen& s, int, double cursor) {
+      for (const auto& f : fieldSpecs) s.addField(f);
       return cursor + 1000;
     });
     return open("velden");

@@ -95,7 +95,7 @@ TEST_F(MenuTest, RowsBarsAndTwinsLieWhereTheTablePutsThem) {
       for (std::size_t i : {2u, 3u}) {
         EXPECT_EQ(textAt(*g, i).text(), r.label);
         EXPECT_EQ(textAt(*g, i).x(), 90);
-        EXPECT_EQ(textAt(*g, i).spec().size, 14);
+        EXPECT_EQ(textAt(*g, i).textSpec().size, 14);
       }
       EXPECT_EQ(textAt(*g, 2).y(), 17);
       EXPECT_EQ(textAt(*g, 3).y(), 15);

@@ -67,7 +67,7 @@ TEST_F(TabTest, TwoChoicesWithin200msRebuildTwiceForTheTabChosenLast) {
     EXPECT_EQ(s->currentTab(), c.currentTab);
     // One page's fields, never two.
     ASSERT_EQ(harness.screen().fields().size(), 1u);
-    EXPECT_EQ(s->fields().at(0).spec.name, "veld3");
+    EXPECT_EQ(s->fields().at(0).props.name, "veld3");
     EXPECT_EQ(app().activeTextBoxes.size(), 1u);
     open("profiel");
   }

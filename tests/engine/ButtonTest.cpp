@@ -25,21 +25,21 @@ struct ButtonTest : enginetest::UiFixture {
 
   // The save button at (200, 100), 85 x 34.
   std::shared_ptr<ImageButton> button() {
-    engine::ImageButtonSpec spec;
-    spec.defaultImage = "images/buttons/opslaan-1.png";
-    spec.pressedImage = "images/buttons/opslaan-2.png";
-    spec.x = 200;
-    spec.y = 100;
-    spec.width = 85;
-    spec.height = 34;
-    spec.id = 3;
-    spec.onPress = [this](ImageButton& b, const engine::TouchEvent&) {
+    engine::ImageButtonSpec props;
+    props.defaultImage = "images/buttons/opslaan-1.png";
+    props.pressedImage = "images/buttons/opslaan-2.png";
+    props.x = 200;
+    props.y = 100;
+    props.width = 85;
+    props.height = 34;
+    props.id = 3;
+    props.onPress = [this](ImageButton& b, const engine::TouchEvent&) {
       log.push_back("press " + std::to_string(b.id()));
     };
-    spec.onRelease = [this](ImageButton& b, const engine::TouchEvent&) {
+    props.onRelease = [this](ImageButton& b, const engine::TouchEvent&) {
       log.push_back("release " + std::to_string(b.id()));
     };
-    return engine->widgets().newImageButton(stage(), spec);
+    return engine->widgets().newImageButton(stage(), props);
   }
   // Which picture shows: the pressed one (a second child) visible.
   static bool showsPressed(const ImageButton& b) { return b.child(1)->isVisible(); }
@@ -100,13 +100,13 @@ TEST_F(ButtonTest, AHiddenButtonTakesNothingAndAMissingPressedPictureKeepsTheDef
   EXPECT_EQ(log, (Log{"scene", "scene"}));
 
   log.clear();
-  engine::ImageButtonSpec spec;
-  spec.defaultImage = "images/buttons/opslaan-1.png";
-  spec.pressedImage = "images/buttons/missing-2.png";
-  spec.width = 85;
-  spec.height = 34;
-  spec.onRelease = [this](ImageButton&, const engine::TouchEvent&) { log.push_back("release"); };
-  auto plain = engine->widgets().newImageButton(stage(), spec);
+  engine::ImageButtonSpec props;
+  props.defaultImage = "images/buttons/opslaan-1.png";
+  props.pressedImage = "images/buttons/missing-2.png";
+  props.width = 85;
+  props.height = 34;
+  props.onRelease = [this](ImageButton&, const engine::TouchEvent&) { log.push_back("release"); };
+  auto plain = engine->widgets().newImageButton(stage(), props);
   ASSERT_EQ(plain->size(), 1u);
   host->touch(B, 10, 10);
   EXPECT_TRUE(plain->child(0)->isVisible());

@@ -22,17 +22,17 @@ class CheckboxTest : public enginetest::UiFixture, public ::testing::WithParamIn
   // A 96x23 sheet of two 48x23 frames, drawn 24x23 at (20, 370).
   std::shared_ptr<Checkbox> box(int onFrame) {
     writePng("images/checkbox_sheet.png", 96, 23);
-    engine::CheckboxSpec spec;
-    spec.sheet = "images/checkbox_sheet.png";
-    spec.frameWidth = 48;
-    spec.frameHeight = 23;
-    spec.x = 20;
-    spec.y = 370;
-    spec.width = 24;
-    spec.height = 23;
-    spec.onFrame = onFrame;
-    spec.onChange = [this](Checkbox& c) { changes.push_back(c.isOn()); };
-    return engine->widgets().newCheckbox(stage(), spec);
+    engine::CheckboxSpec props;
+    props.sheet = "images/checkbox_sheet.png";
+    props.frameWidth = 48;
+    props.frameHeight = 23;
+    props.x = 20;
+    props.y = 370;
+    props.width = 24;
+    props.height = 23;
+    props.onFrame = onFrame;
+    props.onChange = [this](Checkbox& c) { changes.push_back(c.isOn()); };
+    return engine->widgets().newCheckbox(stage(), props);
   }
   int shownFrame(const Checkbox& c) {
     return static_cast<const engine::SheetImageObject&>(*c.child(0)).frame();

@@ -15,18 +15,18 @@ struct TableViewTest : enginetest::UiFixture {
   TableViewTest() {
     holder = display().newGroup(stage());
     holder->setPosition(40, 22);
-    engine::TableViewSpec spec;
-    spec.x = 5;
-    spec.y = 17;
-    spec.width = 260;
-    spec.height = 200;
-    spec.onRowRender = [this](std::size_t i, engine::Group& row) {
+    engine::TableViewSpec props;
+    props.x = 5;
+    props.y = 17;
+    props.width = 260;
+    props.height = 200;
+    props.onRowRender = [this](std::size_t i, engine::Group& row) {
       rendered.push_back(i);
       auto r = display().newRect(row, 0, 0, 260, 39);
       r->setName("row " + std::to_string(i));
     };
-    spec.onRowTap = [this](std::size_t i) { taps.push_back(i); };
-    table = engine->widgets().newTableView(*holder, spec);
+    props.onRowTap = [this](std::size_t i) { taps.push_back(i); };
+    table = engine->widgets().newTableView(*holder, props);
   }
   void addRows(int n) {
     for (int i = 0; i < n; ++i) table->insertRow(40);

@@ -17,12 +17,12 @@ class HarnessTest : public ::testing::Test {
   void SetUp() override { harness.launch(); }
 
   std::shared_ptr<engine::TextObject> text(const std::string& s, double x, double y) {
-    engine::TextSpec spec;
-    spec.text = s;
-    spec.font = "FS Me";
-    spec.size = 13;
+    engine::TextSpec props;
+    props.text = s;
+    props.font = "FS Me";
+    props.size = 13;
     auto& display = harness.engine().display();
-    return display.newText(display.stage(), spec, x, y);
+    return display.newText(display.stage(), props, x, y);
   }
 
   AppHarness harness;
