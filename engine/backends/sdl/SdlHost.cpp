@@ -9,13 +9,23 @@ namespace engine {
 
 SdlHost::SdlHost(Engine& engine, SdlWindow& window) : engine_(engine), window_(window) {}
 
-void SdlHost::touch(TouchPhase phase, int px, int py) {
+void SdlHost::pointer(TouchPhase phase, int px, int py) {
+  const Point mouse{static_cast<double>(px), static_cast<double>(py)};
+  touch(0, phase, mouse.x, mouse.y);
+  if (!pinch_) return;
+  const Point second = pinch_->secondFinger(mouse);
+  touch(1, phase, second.x, second.y);
+  if (phase == TouchPhase::Ended) pinch_.reset();
+}
+
+void SdlHost::touch(int id, TouchPhase phase, double px, double py) {
   Point p = engine_.viewport().toContent(px, py);
-  if (phase == TouchPhase::Began) start_ = p;
+  Point& start = starts_[id];
+  if (phase == TouchPhase::Began) start = p;
   // Touch times never go backwards, even when two events share a clock reading.
   double t = std::max(engine_.clock().now(), lastTouchTime_);
   lastTouchTime_ = t;
-  TouchEvent e{0, phase, p.x, p.y, start_.x, start_.y, t, nullptr};
+  TouchEvent e{id, phase, p.x, p.y, start.x, start.y, t, nullptr};
   engine_.input().touch(e);
 }
 
@@ -35,16 +45,19 @@ void SdlHost::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
         mouseDown_ = true;
-        touch(TouchPhase::Began, e.button.x, e.button.y);
+        // The modifier is read at the press only: the gesture keeps its shape until release.
+        if (SDL_GetModState() & (KMOD_CTRL | KMOD_ALT))
+          pinch_.emplace(Point{static_cast<double>(e.button.x), static_cast<double>(e.button.y)});
+        pointer(TouchPhase::Began, e.button.x, e.button.y);
       }
       break;
     case SDL_MOUSEMOTION:
-      if (mouseDown_) touch(TouchPhase::Moved, e.motion.x, e.motion.y);
+      if (mouseDown_) pointer(TouchPhase::Moved, e.motion.x, e.motion.y);
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
         mouseDown_ = false;
-        touch(TouchPhase::Ended, e.button.x, e.button.y);
+        pointer(TouchPhase::Ended, e.button.x, e.button.y);
       }
       break;
     default:

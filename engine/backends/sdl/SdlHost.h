@@ -1,13 +1,17 @@
 #pragma once
 
 // The desktop backend's loop: real time, SDL events in, the frame out to the window.
-// Supports: mouse as touch 0; minimise/restore as suspend/resume; closing as exit; frames at
-// the configured rate, drawn only when something changed; extra event handlers (keyboard for
-// native fields). Lacks: real multitouch.
+// Supports: mouse as touch 0; with Ctrl or Alt held at the press, the mouse as a two-finger
+// pinch (touch 1 mirrors it, see PinchEmulation); minimise/restore as suspend/resume; closing as
+// exit; frames at the configured rate, drawn only when something changed; extra event handlers
+// (keyboard for native fields). Lacks: real multitouch (more than the emulated pinch, or two
+// fingers moving independently).
 
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "engine/backends/sdl/PinchEmulation.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Clock.h"
 #include "engine/input/TouchEvent.h"
@@ -32,14 +36,17 @@ class SdlHost {
 
  private:
   void handle(const SDL_Event& e);
-  void touch(TouchPhase phase, int px, int py);
+  // The mouse at window pixel (px, py): touch 0, and touch 1 right after it while pinching.
+  void pointer(TouchPhase phase, int px, int py);
+  void touch(int id, TouchPhase phase, double px, double py);
 
   Engine& engine_;
   SdlWindow& window_;
   std::vector<EventHandler> handlers_;
   bool running_ = true;
   bool mouseDown_ = false;
-  Point start_;
+  std::optional<PinchEmulation> pinch_;  // set from a modified press until the release
+  Point starts_[2];                      // per touch id
   double lastTouchTime_ = 0;
 };
 
