@@ -97,7 +97,7 @@ int runWindow(const mivara::LaunchOptions& options) {
   engine::SdlHost host(engine, window);
   engine::SdlKeyboard keyboard(engine.fields());
   keyboard.attach(host);
-  engine::DesktopPhotos photos(engine.loop(), engine.directories().temporary,
+  engine::DesktopPhotos photos(engine.loop(), engine.photoChooser(), engine.directories().temporary,
                                engine::DesktopPhotos::folderFromEnvironment());
   engine::DesktopBrowser browser;
   engine::DesktopMail mail(browser);

@@ -23,16 +23,20 @@ Engine::Engine(Clock& clock, EngineSetup setup)
       input_(display_),
       fields_(display_, viewport_),
       indicator_(loop_, display_),
+      photoChooser_(loop_, display_, viewport_),
       alerts_(loop_, display_, viewport_),
       widgets_(display_, input_, loop_),
       scenes_(loop_, display_, input_),
       http_(loop_, directories_, setup.httpTimeouts) {
   display_.setPixelsPerUnit(viewport_.scale);
-  // Stage, bottom to top: ... the native fields, the activity indicator, the alerts.
+  // Stage, bottom to top: ... the native fields, the activity indicator, the photo chooser,
+  // the alerts.
   addOverlayPainter(&fields_);
   addOverlayPainter(&indicator_);
+  addOverlayPainter(&photoChooser_);
   addOverlayPainter(&alerts_);
   input_.addInterceptor(&fields_, NativeFields::kTouchLayer);
+  input_.addInterceptor(&photoChooser_, PhotoChooser::kTouchLayer);
   input_.addInterceptor(&alerts_, Alerts::kTouchLayer);
   scenes_.setVisibleWidth(viewport_.rightX() - viewport_.leftX());
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/ActivityIndicator.h"
 #include "engine/ui/Alerts.h"
 #include "engine/ui/NativeFields.h"
+#include "engine/ui/PhotoChooser.h"
 #include "engine/ui/Widgets.h"
 
 namespace engine {
@@ -64,6 +65,8 @@ class Engine {
   NativeFields& fields() { return fields_; }
   ActivityIndicator& indicator() { return indicator_; }
   Alerts& alerts() { return alerts_; }
+  // The picture chooser of backends without a photo picker of their own.
+  PhotoChooser& photoChooser() { return photoChooser_; }
   Widgets& widgets() { return widgets_; }
   // The one HTTP client of the instance, pumped by its loop.
   HttpClient& http() { return http_; }
@@ -112,6 +115,7 @@ class Engine {
   // Before the scenes, so that scenes freed with the engine still find them.
   NativeFields fields_;
   ActivityIndicator indicator_;
+  PhotoChooser photoChooser_;
   Alerts alerts_;
   Widgets widgets_;
   SceneManager scenes_;

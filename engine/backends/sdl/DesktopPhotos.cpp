@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 namespace engine {
 
@@ -20,9 +20,12 @@ bool isPictureFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-DesktopPhotos::DesktopPhotos(Loop& loop, std::filesystem::path temporaryDir,
+DesktopPhotos::DesktopPhotos(Loop& loop, PhotoChooser& chooser, std::filesystem::path temporaryDir,
                              std::filesystem::path folder)
-    : loop_(loop), temporaryDir_(std::move(temporaryDir)), folder_(std::move(folder)) {}
+    : loop_(loop),
+      chooser_(chooser),
+      temporaryDir_(std::move(temporaryDir)),
+      folder_(std::move(folder)) {}
 
 std::filesystem::path DesktopPhotos::folderFromEnvironment() {
   if (const char* dir = std::getenv("MIVARA_PICTURES"); dir && *dir) return dir;
@@ -30,33 +33,39 @@ std::filesystem::path DesktopPhotos::folderFromEnvironment() {
   return std::filesystem::path(home && *home ? home : ".") / "Pictures";
 }
 
-std::filesystem::path DesktopPhotos::nextPicture() {
-  std::vector<std::filesystem::path> pictures;
+std::vector<std::filesystem::path> DesktopPhotos::pictures() const {
+  std::vector<std::filesystem::path> found;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder_, ec), end; !ec && it != end;
        it.increment(ec)) {
-    if (it->is_regular_file(ec) && isPictureFile(it->path())) pictures.push_back(it->path());
+    if (it->is_regular_file(ec) && isPictureFile(it->path())) found.push_back(it->path());
   }
-  if (pictures.empty()) return {};
-  std::sort(pictures.begin(), pictures.end());
-  auto next = std::upper_bound(pictures.begin(), pictures.end(), lastTaken_);
-  lastTaken_ = next == pictures.end() ? pictures.front() : *next;
-  return lastTaken_;
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 void DesktopPhotos::pick(PhotoSource source, const std::string& name, Done done) {
-  bool written = false;
-  if (source == PhotoSource::Library) {
-    if (auto picture = nextPicture(); !picture.empty()) {
-      const auto target = temporaryDir_ / name;
+  // Only one picker can be shown: a new pick ends an open one without a picture.
+  chooser_.cancel();
+  auto found = source == PhotoSource::Library ? pictures() : std::vector<std::filesystem::path>{};
+  if (found.empty()) {
+    if (done) loop_.post([done = std::move(done)] { done(false); });
+    return;
+  }
+  // The chooser answers through the loop's queue already. The target is worked out now, so the
+  // answer needs nothing of this object.
+  chooser_.show(std::move(found), [target = temporaryDir_ / name, done = std::move(done)](
+                                      std::optional<std::filesystem::path> file) {
+    bool written = false;
+    if (file) {
       std::error_code ec;
-      std::filesystem::copy_file(picture, target, std::filesystem::copy_options::overwrite_existing,
+      std::filesystem::copy_file(*file, target, std::filesystem::copy_options::overwrite_existing,
                                  ec);
       written = !ec;
       if (!written) std::filesystem::remove(target, ec);
     }
-  }
-  if (done) loop_.post([done = std::move(done), written] { done(written); });
+    if (done) done(written);
+  });
 }
 
 }  // namespace engine
