@@ -6,19 +6,14 @@
 
 #include "engine/render/CairoShapes.h"
 #include "engine/render/FontSystem.h"
+#include "engine/ui/ModalColors.h"
 
 namespace engine {
 
 namespace {
 
-// The app's colours: white panels, magenta headings, brown text, blue accents.
-const Color kDim{0, 0, 0, 0.4};
-const Color kPanel{255, 255, 255, 1};
-const Color kTitle{226, 1, 123, 1};
-const Color kMessage{87, 75, 69, 1};
-const Color kButton{117, 190, 233, 1};
-const Color kButtonPressed{82, 150, 196, 1};
-const Color kLabel{255, 255, 255, 1};
+using namespace modal;
+const Color kMessage = modal::kText;
 
 constexpr double kMaxWidth = 270;
 constexpr double kTextPad = 16;    // panel edge to title and message

@@ -16,7 +16,7 @@ struct Alerts::Entry : Cancellable {
 };
 
 Alerts::Alerts(Loop& loop, Display& display, const Viewport& viewport)
-    : loop_(loop), display_(display), viewport_(viewport) {}
+    : loop_(loop), display_(display), viewport_(viewport), press_(display) {}
 
 Alerts::~Alerts() {
   for (auto& e : queue_) e->owner = nullptr;
@@ -38,18 +38,11 @@ const AlertContent* Alerts::shown() const {
 }
 
 void Alerts::presentFront() {
-  resetPress();
+  press_.reset();
   layout_.reset();
   if (!queue_.empty())
     layout_.emplace(queue_.front()->content, display_.fonts(), viewport_.visibleContent());
   display_.markDirty();
-}
-
-void Alerts::resetPress() {
-  pressTouch_ = -1;
-  pressed_ = -1;
-  inside_ = false;
-  strayed_ = false;
 }
 
 void Alerts::close(const std::shared_ptr<Entry>& entry, int index) {
@@ -79,50 +72,17 @@ void Alerts::cancelled(Entry* entry) {
 
 bool Alerts::interceptTouch(const TouchEvent& event) {
   if (!layout_) return false;
-  const Point p{event.x, event.y};
-  if (event.phase == TouchPhase::Began) {
-    resetPress();
-    swallowTap_ = false;
-    pressed_ = layout_->buttonAt(p);
-    if (pressed_ >= 0) {
-      pressTouch_ = event.id;
-      pressStart_ = p;
-      inside_ = true;
-      display_.markDirty();
-    }
-    return true;
-  }
-  if (event.id != pressTouch_) return true;
-  if (std::abs(p.x - pressStart_.x) > TouchDispatcher::kTapSlop ||
-      std::abs(p.y - pressStart_.y) > TouchDispatcher::kTapSlop)
-    strayed_ = true;
-  const bool inside = layout_->buttonAt(p) == pressed_;
-  if (event.phase == TouchPhase::Moved) {
-    if (inside != inside_) display_.markDirty();
-    inside_ = inside;
-    return true;
-  }
-  const int index = pressed_;
-  const bool wasTap = !strayed_;
-  resetPress();
-  display_.markDirty();
-  if (event.phase == TouchPhase::Ended && inside && index >= 0) {
-    swallowTap_ = wasTap;
-    press(static_cast<std::size_t>(index));
-  }
+  const auto chosen = press_.touch(event, [this](Point p) { return layout_->buttonAt(p); });
+  if (chosen && *chosen >= 0) press(static_cast<std::size_t>(*chosen));
   return true;
 }
 
 bool Alerts::interceptTap(const TapEvent&) {
-  if (swallowTap_) {
-    swallowTap_ = false;
-    return true;
-  }
-  return layout_.has_value();
+  return press_.takesTap(layout_.has_value());
 }
 
 void Alerts::paint(cairo_t* cr, const Viewport& viewport) {
-  if (layout_) layout_->paint(cr, inside_ ? pressed_ : -1, viewport.antialias);
+  if (layout_) layout_->paint(cr, press_.shownPressed(), viewport.antialias);
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "engine/render/Viewport.h"
 #include "engine/ui/AlertContent.h"
 #include "engine/ui/AlertLayout.h"
+#include "engine/ui/ModalPress.h"
 
 namespace engine {
 
@@ -61,22 +62,14 @@ class Alerts : public OverlayPainter, public TouchInterceptor {
   void close(const std::shared_ptr<Entry>& entry, int index);
   void cancelled(Entry* entry);
   void presentFront();
-  void resetPress();
 
   Loop& loop_;
   Display& display_;
   const Viewport& viewport_;
   std::deque<std::shared_ptr<Entry>> queue_;  // the front one shows
   std::optional<AlertLayout> layout_;         // of the one that shows
-  // The touch that began on a button: which button, and whether it is still a tap.
-  int pressTouch_ = -1;
-  int pressed_ = -1;
-  bool inside_ = false;
-  bool strayed_ = false;
-  Point pressStart_;
-  // The tap that follows the touch that closed an alert belongs to that alert, not to whatever
-  // lies beneath it once it is gone.
-  bool swallowTap_ = false;
+  // The touch on a button; the tap of the touch that closed an alert belongs to that alert.
+  ModalPress press_;
 };
 
 }  // namespace engine

@@ -10,21 +10,16 @@
 #include "engine/render/CairoShapes.h"
 #include "engine/render/FontSystem.h"
 #include "engine/render/ImageStore.h"
+#include "engine/ui/ModalColors.h"
 
 namespace engine {
 
 namespace {
 
-// The colours of the alerts: white panel, magenta heading, blue button; a faint brown tile
-// behind each picture.
-const Color kDim{0, 0, 0, 0.4};
-const Color kPanel{255, 255, 255, 1};
-const Color kTitle{226, 1, 123, 1};
+// The alerts' colours, and a faint brown tile behind each picture.
+using namespace modal;
 const Color kCell{87, 75, 69, 0.12};
 const Color kCellPressed{0, 0, 0, 0.3};
-const Color kButton{117, 190, 233, 1};
-const Color kButtonPressed{82, 150, 196, 1};
-const Color kLabel{255, 255, 255, 1};
 
 constexpr double kMaxWidth = 300;
 constexpr double kPad = 12;  // panel edge to title, grid and button
@@ -51,7 +46,7 @@ TextStyle style(const std::string& text, double size, double width) {
 }  // namespace
 
 PhotoChooser::PhotoChooser(Loop& loop, Display& display, const Viewport& viewport)
-    : loop_(loop), display_(display), viewport_(viewport) {}
+    : loop_(loop), display_(display), viewport_(viewport), press_(display) {}
 
 PhotoChooser::~PhotoChooser() = default;
 
@@ -67,7 +62,7 @@ void PhotoChooser::show(std::vector<std::filesystem::path> files, OnChosen onCho
   }
   onChosen_ = std::move(onChosen);
   shown_ = true;
-  resetPress();
+  press_.reset();
   layOut();
   display_.markDirty();
 }
@@ -125,19 +120,12 @@ bool PhotoChooser::choose(std::size_t i) {
 void PhotoChooser::end(std::optional<std::filesystem::path> file) {
   shown_ = false;
   cells_.clear();  // the decoded thumbnails are not needed any more
-  resetPress();
+  press_.reset();
   display_.markDirty();
   if (auto fn = std::move(onChosen_)) {
     onChosen_ = {};
     loop_.post([fn = std::move(fn), file = std::move(file)] { fn(file); });
   }
-}
-
-void PhotoChooser::resetPress() {
-  pressTouch_ = -1;
-  pressed_ = kOnNothing;
-  inside_ = false;
-  strayed_ = false;
 }
 
 int PhotoChooser::targetAt(Point p) const {
@@ -148,49 +136,18 @@ int PhotoChooser::targetAt(Point p) const {
 
 bool PhotoChooser::interceptTouch(const TouchEvent& event) {
   if (!shown_) return false;
-  const Point p{event.x, event.y};
-  if (event.phase == TouchPhase::Began) {
-    resetPress();
-    swallowTap_ = false;
-    pressed_ = targetAt(p);
-    if (pressed_ != kOnNothing) {
-      pressTouch_ = event.id;
-      pressStart_ = p;
-      inside_ = true;
-      display_.markDirty();
-    }
-    return true;
-  }
-  if (event.id != pressTouch_) return true;
-  if (std::abs(p.x - pressStart_.x) > TouchDispatcher::kTapSlop ||
-      std::abs(p.y - pressStart_.y) > TouchDispatcher::kTapSlop)
-    strayed_ = true;
-  const bool inside = targetAt(p) == pressed_;
-  if (event.phase == TouchPhase::Moved) {
-    if (inside != inside_) display_.markDirty();
-    inside_ = inside;
-    return true;
-  }
-  const int target = pressed_;
-  const bool wasTap = !strayed_;
-  resetPress();
-  display_.markDirty();
-  if (event.phase == TouchPhase::Ended && inside) {
-    swallowTap_ = wasTap;
-    if (target == kOnCancel)
+  const auto chosen = press_.touch(event, [this](Point p) { return targetAt(p); });
+  if (chosen) {
+    if (*chosen == kOnCancel)
       cancel();
     else
-      choose(static_cast<std::size_t>(target));
+      choose(static_cast<std::size_t>(*chosen));
   }
   return true;
 }
 
 bool PhotoChooser::interceptTap(const TapEvent&) {
-  if (swallowTap_) {
-    swallowTap_ = false;
-    return true;
-  }
-  return shown_;
+  return press_.takesTap(shown_);
 }
 
 void PhotoChooser::paintThumbnail(cairo_t* cr, const Cell& cell) const {
@@ -229,14 +186,14 @@ void PhotoChooser::paint(cairo_t* cr, const Viewport& viewport) {
   cairo_fill(cr);
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     paintThumbnail(cr, cells_[i]);
-    if (inside_ && pressed_ == static_cast<int>(i)) {
+    if (press_.shownPressed() == static_cast<int>(i)) {
       roundedRectPath(cr, cells_[i].box, kCellRadius);
       setSourceColor(cr, kCellPressed);
       cairo_fill(cr);
     }
   }
   roundedRectPath(cr, cancel_, kButtonRadius);
-  setSourceColor(cr, inside_ && pressed_ == kOnCancel ? kButtonPressed : kButton);
+  setSourceColor(cr, press_.shownPressed() == kOnCancel ? kButtonPressed : kButton);
   cairo_fill(cr);
 
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);

@@ -13,6 +13,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Viewport.h"
+#include "engine/ui/ModalPress.h"
 
 namespace engine {
 
@@ -64,12 +65,11 @@ class PhotoChooser : public OverlayPainter, public TouchInterceptor {
   };
   // What a press began on: a cell's index, kOnCancel, or kOnNothing.
   static constexpr int kOnCancel = -2;
-  static constexpr int kOnNothing = -1;
+  static constexpr int kOnNothing = ModalPress::kNothing;
 
   void layOut();
   int targetAt(Point p) const;
   void end(std::optional<std::filesystem::path> file);
-  void resetPress();
   void paintThumbnail(cairo_t* cr, const Cell& cell) const;
 
   Loop& loop_;
@@ -81,15 +81,8 @@ class PhotoChooser : public OverlayPainter, public TouchInterceptor {
   Bounds visible_, panel_, cancel_;
   std::shared_ptr<TextLayout> title_, cancelLabel_;
   Point titleAt_, cancelLabelAt_;
-  // The touch that began on a cell or the button: which one, and whether it is still a tap.
-  int pressTouch_ = -1;
-  int pressed_ = kOnNothing;
-  bool inside_ = false;
-  bool strayed_ = false;
-  Point pressStart_;
-  // The tap that follows the touch that ended the chooser belongs to it, not to whatever lies
-  // beneath it once it is gone.
-  bool swallowTap_ = false;
+  // The touch on a cell or the button; the tap of the touch that ended the chooser belongs to it.
+  ModalPress press_;
 };
 
 }  // namespace engine
