@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "app/Settings.h"
+#include "engine/Engine.h"
 #include "engine/core/Handle.h"
 #include "engine/data/Database.h"
 #include "engine/display/Group.h"
 #include "engine/display/RectObject.h"
 #include "engine/platform/AppEvent.h"
-#include "engine/platform/Engine.h"
 
 namespace engine {
 class NativeField;

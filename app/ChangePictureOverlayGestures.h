@@ -7,8 +7,8 @@
 #include "app/ChangePictureOverlayFrame.h"
 #include "engine/core/Handle.h"
 #include "engine/display/ImageObject.h"
+#include "engine/display/TouchEvent.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/input/TouchEvent.h"
 
 namespace mivara {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/data/Files.h"
-#include "engine/platform/Engine.h"
 
 namespace mivara {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/Directories.h"
+#include "engine/core/Directories.h"
 
 namespace engine {
 class Engine;

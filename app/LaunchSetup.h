@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "engine/Engine.h"
+#include "engine/core/Directories.h"
 #include "engine/platform/DeviceProfile.h"
-#include "engine/platform/Directories.h"
-#include "engine/platform/Engine.h"
 
 namespace mivara {
 

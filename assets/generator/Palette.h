@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/display/Geometry.h"
+#include "engine/core/Geometry.h"
 
 // The app's colours, so every picture speaks the same visual language.
 namespace assets::palette {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/display/Geometry.h"
+#include "engine/core/Geometry.h"
 
 typedef struct _cairo cairo_t;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/display/Geometry.h"
+#include "engine/core/Geometry.h"
 
 // How each exercise presents itself in the feeds: its name, its colour, the invitation on its
 // promo card and the line on its done picture.

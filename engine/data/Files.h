@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/Directories.h"
+#include "engine/core/Directories.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Directories.h"
 #include "engine/display/Group.h"
 #include "engine/display/ImageObject.h"
 #include "engine/display/ImageSheet.h"
@@ -11,7 +12,6 @@
 #include "engine/display/RectObject.h"
 #include "engine/display/SheetImageObject.h"
 #include "engine/display/TextObject.h"
-#include "engine/platform/Directories.h"
 #include "engine/render/FontSystem.h"
 #include "engine/render/ImageStore.h"
 

@@ -6,8 +6,8 @@
 #include <unordered_map>
 
 #include "engine/core/Animatable.h"
-#include "engine/display/Geometry.h"
-#include "engine/input/TouchEvent.h"
+#include "engine/core/Geometry.h"
+#include "engine/display/TouchEvent.h"
 
 namespace engine {
 

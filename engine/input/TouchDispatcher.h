@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/display/Display.h"
-#include "engine/input/TouchEvent.h"
+#include "engine/display/TouchEvent.h"
 #include "engine/input/TouchInterceptor.h"
 
 namespace engine {

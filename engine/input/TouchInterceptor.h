@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/TouchEvent.h"
+#include "engine/display/TouchEvent.h"
 
 namespace engine {
 

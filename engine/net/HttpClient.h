@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Directories.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Loop.h"
 #include "engine/net/HttpResult.h"
 #include "engine/net/HttpTimeouts.h"
 #include "engine/net/HttpTransfer.h"
-#include "engine/platform/Directories.h"
 
 namespace engine {
 

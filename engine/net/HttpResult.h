@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/platform/Directories.h"
+#include "engine/core/Directories.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "engine/platform/Directories.h"
+#include "engine/core/Directories.h"
 #include "engine/render/Picture.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/display/Geometry.h"
+#include "engine/core/Geometry.h"
 #include "engine/render/Viewport.h"
 
 typedef struct _cairo cairo_t;

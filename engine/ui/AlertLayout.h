@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/display/Geometry.h"
+#include "engine/core/Geometry.h"
 #include "engine/ui/AlertContent.h"
 
 typedef struct _cairo cairo_t;

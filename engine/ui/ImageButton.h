@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Directories.h"
 #include "engine/display/Group.h"
 #include "engine/display/ImageObject.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/platform/Directories.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/display/Geometry.h"
+#include "engine/core/Geometry.h"
 
 namespace engine::modal {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "engine/display/Geometry.h"
-#include "engine/input/TouchEvent.h"
+#include "engine/core/Geometry.h"
+#include "engine/display/TouchEvent.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Animatable.h"
-#include "engine/display/Geometry.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 

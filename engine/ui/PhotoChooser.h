@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/core/Loop.h"
 #include "engine/display/Display.h"
-#include "engine/display/Geometry.h"
 #include "engine/input/TouchInterceptor.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"

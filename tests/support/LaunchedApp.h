@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "app/App.h"
+#include "engine/Engine.h"
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/backends/headless/HeadlessServices.h"
 #include "engine/core/Clock.h"
-#include "engine/platform/Engine.h"
 #include "support/Person.h"
 #include "support/ScreenView.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/display/Geometry.h"
-#include "engine/platform/Engine.h"
+#include "engine/Engine.h"
+#include "engine/core/Geometry.h"
 #include "engine/ui/AlertContent.h"
 #include "engine/ui/NativeField.h"
 #include "support/ShownObject.h"

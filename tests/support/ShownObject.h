@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/display/Geometry.h"
+#include "engine/core/Geometry.h"
 
 namespace mivaratest {
 

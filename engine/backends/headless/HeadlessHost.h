@@ -9,10 +9,10 @@
 #include <map>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/ClockStepper.h"
-#include "engine/input/TouchEvent.h"
-#include "engine/platform/Engine.h"
+#include "engine/display/TouchEvent.h"
 
 namespace engine {
 

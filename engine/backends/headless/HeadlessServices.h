@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/Engine.h"
 #include "engine/backends/headless/HeadlessAudio.h"
 #include "engine/backends/headless/HeadlessBrowser.h"
 #include "engine/backends/headless/HeadlessFacebook.h"
 #include "engine/backends/headless/HeadlessMail.h"
 #include "engine/backends/headless/HeadlessPhotos.h"
-#include "engine/platform/Engine.h"
 
 namespace engine {
 

@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Engine.h"
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/DeviceProfile.h"
-#include "engine/platform/Engine.h"
 
 namespace engine {
 

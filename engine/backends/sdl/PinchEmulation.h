@@ -6,7 +6,7 @@
 // so the two fingers never begin on the same spot. In window pixels; no windowing dependency, so
 // it can be tested on its own.
 
-#include "engine/display/Geometry.h"
+#include "engine/core/Geometry.h"
 
 namespace engine {
 

@@ -11,11 +11,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/backends/sdl/PinchEmulation.h"
 #include "engine/backends/sdl/SdlWindow.h"
 #include "engine/core/Clock.h"
-#include "engine/input/TouchEvent.h"
-#include "engine/platform/Engine.h"
+#include "engine/display/TouchEvent.h"
 
 union SDL_Event;
 

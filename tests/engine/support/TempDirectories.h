@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/platform/Directories.h"
+#include "engine/core/Directories.h"
 
 namespace enginetest {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/backends/headless/CommandDriver.h"
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/core/Clock.h"
-#include "engine/platform/Engine.h"
 #include "support/TempDirectories.h"
 
 namespace enginetest {

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Directories.h"
 #include "engine/core/Loop.h"
 #include "engine/display/Display.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AppEvent.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/Directories.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/FontSystem.h"
 #include "engine/render/Renderer.h"
