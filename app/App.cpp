@@ -1,10 +1,10 @@
 #include "app/App.h"
 
-#include "app/Navigation.h"
-#include "app/Requests.h"
-#include "app/ScreenRegistry.h"
-#include "app/Session.h"
-#include "app/SideMenu.h"
+#include "app/account/Session.h"
+#include "app/calls/Requests.h"
+#include "app/launch/ScreenRegistry.h"
+#include "app/navigation/Navigation.h"
+#include "app/navigation/SideMenu.h"
 
 namespace mivara {
 

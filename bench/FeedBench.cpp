@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/DisplayConfiguration.h"
+#include "app/launch/DisplayConfiguration.h"
 #include "community/MoodwallScreen.h"
 #include "engine/backends/headless/HeadlessHost.h"
 #include "engine/data/JsonValue.h"

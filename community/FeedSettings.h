@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/CallTable.h"
+#include "app/calls/CallTable.h"
 #include "community/PostItem.h"
 #include "engine/display/Group.h"
 

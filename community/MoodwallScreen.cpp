@@ -1,7 +1,7 @@
 #include "community/MoodwallScreen.h"
 
 #include "app/App.h"
-#include "app/Navigation.h"
+#include "app/navigation/Navigation.h"
 
 namespace mivara {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/SceneFrame.h"
+#include "app/frame/SceneFrame.h"
 #include "community/MoodwallHeader.h"
 #include "community/NewPostPoll.h"
 #include "community/NewPostsBanner.h"

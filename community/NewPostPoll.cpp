@@ -1,8 +1,8 @@
 #include "community/NewPostPoll.h"
 
 #include "app/App.h"
-#include "app/Requests.h"
-#include "app/SceneFrame.h"
+#include "app/calls/Requests.h"
+#include "app/frame/SceneFrame.h"
 #include "community/FeedPage.h"
 #include "community/PostFeed.h"
 

@@ -1,7 +1,7 @@
 #include "community/NewPostsBanner.h"
 
 #include "app/App.h"
-#include "app/SceneStash.h"
+#include "app/frame/SceneStash.h"
 
 namespace mivara {
 

@@ -1,10 +1,10 @@
 #include "community/PostCard.h"
 
 #include "app/App.h"
-#include "app/PictureName.h"
-#include "app/Requests.h"
-#include "app/SceneRequests.h"
-#include "app/SceneStash.h"
+#include "app/calls/PictureName.h"
+#include "app/calls/Requests.h"
+#include "app/frame/SceneRequests.h"
+#include "app/frame/SceneStash.h"
 #include "community/ExerciseType.h"
 #include "community/FeedTimes.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/SceneFrameTicket.h"
+#include "app/frame/SceneFrameTicket.h"
 #include "community/PostItem.h"
 #include "engine/core/Handle.h"
 #include "engine/display/Display.h"

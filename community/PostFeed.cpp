@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "app/App.h"
-#include "app/Navigation.h"
-#include "app/Requests.h"
-#include "app/SceneFrame.h"
+#include "app/calls/Requests.h"
+#include "app/frame/SceneFrame.h"
+#include "app/navigation/Navigation.h"
 #include "community/ExerciseType.h"
 #include "community/FeedTimes.h"
 #include "community/NewPostsBanner.h"

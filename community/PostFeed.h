@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TouchScroller.h"
+#include "app/frame/TouchScroller.h"
 #include "community/ExercisePromoCard.h"
 #include "community/FeedLoader.h"
 #include "community/FeedPage.h"

@@ -1,6 +1,6 @@
 #include "community/PostItem.h"
 
-#include "app/PictureName.h"
+#include "app/calls/PictureName.h"
 #include "community/ExerciseType.h"
 
 namespace mivara {

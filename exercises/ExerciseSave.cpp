@@ -1,7 +1,7 @@
 #include "exercises/ExerciseSave.h"
 
 #include "app/App.h"
-#include "app/Requests.h"
+#include "app/calls/Requests.h"
 
 namespace mivara {
 

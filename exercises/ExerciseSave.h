@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/CallForm.h"
-#include "app/CallTable.h"
+#include "app/calls/CallForm.h"
+#include "app/calls/CallTable.h"
 #include "engine/core/Handle.h"
 
 namespace mivara {

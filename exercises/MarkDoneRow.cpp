@@ -1,7 +1,7 @@
 #include "exercises/MarkDoneRow.h"
 
 #include "app/App.h"
-#include "app/ContentGroup.h"
+#include "app/frame/ContentGroup.h"
 
 namespace mivara {
 

@@ -1,6 +1,6 @@
 #include "exercises/PicturePage.h"
 
-#include "app/ContentGroup.h"
+#include "app/frame/ContentGroup.h"
 
 namespace mivara {
 

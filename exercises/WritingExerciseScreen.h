@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/CallTable.h"
-#include "app/SceneFrame.h"
+#include "app/calls/CallTable.h"
+#include "app/frame/SceneFrame.h"
 #include "exercises/MarkDoneRow.h"
 #include "exercises/PicturePage.h"
 

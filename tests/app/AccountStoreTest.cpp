@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AccountStore.h"
-#include "app/Session.h"
+#include "app/account/AccountStore.h"
+#include "app/account/Session.h"
 #include "support/AppHarness.h"
 
 namespace mivaratest {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/DisplayConfiguration.h"
+#include "app/launch/DisplayConfiguration.h"
 #include "engine/render/Viewport.h"
 
 namespace {

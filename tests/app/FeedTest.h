@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/Navigation.h"
-#include "app/Requests.h"
-#include "app/Session.h"
+#include "app/account/Session.h"
+#include "app/calls/Requests.h"
+#include "app/navigation/Navigation.h"
 #include "community/MoodwallScreen.h"
 #include "service/DemoPictures.h"
 #include "service/HttpLib.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/Navigation.h"
+#include "app/navigation/Navigation.h"
 #include "tests/app/FrameTestScreen.h"
 
 namespace mivaratest {

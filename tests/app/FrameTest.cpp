@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/PlainScreen.h"
+#include "app/frame/PlainScreen.h"
 #include "tests/app/FrameTestScreen.h"
 
 namespace mivaratest {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/SceneFrame.h"
+#include "app/frame/SceneFrame.h"
 #include "support/AppHarness.h"
 
 namespace mivaratest {

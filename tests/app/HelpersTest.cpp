@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Helpers.h"
+#include "app/frame/Helpers.h"
 #include "support/AppHarness.h"
 
 namespace mivaratest {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Navigation.h"
-#include "app/Session.h"
-#include "app/SideMenu.h"
+#include "app/account/Session.h"
+#include "app/navigation/Navigation.h"
+#include "app/navigation/SideMenu.h"
 #include "engine/data/Md5.h"
 #include "tests/app/FrameTestScreen.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FeedTest.h"
-#include "app/PlainScreen.h"
+#include "app/frame/PlainScreen.h"
 
 namespace mivaratest {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/Navigation.h"
-#include "app/SideMenu.h"
+#include "app/navigation/Navigation.h"
+#include "app/navigation/SideMenu.h"
 #include "tests/app/FrameTestScreen.h"
 
 namespace mivaratest {

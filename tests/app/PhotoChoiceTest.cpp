@@ -10,7 +10,7 @@
 #include <regex>
 #include <string>
 
-#include "app/ChangePictureOverlay.h"
+#include "app/frame/ChangePictureOverlay.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/ImageStore.h"
 #include "engine/render/JpegFile.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Navigation.h"
+#include "app/navigation/Navigation.h"
 #include "engine/data/Md5.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/JpegFile.h"

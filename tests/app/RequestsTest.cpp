@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/CallForm.h"
-#include "app/CallStamp.h"
-#include "app/PictureName.h"
-#include "app/Requests.h"
+#include "app/calls/CallForm.h"
+#include "app/calls/CallStamp.h"
+#include "app/calls/PictureName.h"
+#include "app/calls/Requests.h"
 #include "service/JpegImage.h"
 #include "support/AppHarness.h"
 

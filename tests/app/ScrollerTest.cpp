@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/Navigation.h"
+#include "app/navigation/Navigation.h"
 #include "tests/app/FrameTestScreen.h"
 
 namespace mivaratest {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/ServerReply.h"
-#include "app/ServerReplyHandlers.h"
+#include "app/calls/ServerReply.h"
+#include "app/calls/ServerReplyHandlers.h"
 
 namespace mivaratest {
 namespace {

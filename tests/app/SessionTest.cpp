@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Navigation.h"
-#include "app/Requests.h"
-#include "app/Session.h"
+#include "app/account/Session.h"
+#include "app/calls/Requests.h"
+#include "app/navigation/Navigation.h"
 #include "support/AppHarness.h"
 
 namespace mivaratest {

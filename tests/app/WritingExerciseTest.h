@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/Navigation.h"
-#include "app/Requests.h"
-#include "app/Session.h"
+#include "app/account/Session.h"
+#include "app/calls/Requests.h"
+#include "app/navigation/Navigation.h"
 #include "exercises/WritingExerciseScreen.h"
 #include "support/AppHarness.h"
 

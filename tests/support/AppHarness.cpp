@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "app/LaunchSetup.h"
 #include "app/Settings.h"
+#include "app/launch/LaunchSetup.h"
 #include "engine/data/Statement.h"
 
 namespace mivaratest {

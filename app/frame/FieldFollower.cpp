@@ -1,0 +1,54 @@
+#include "app/frame/FieldFollower.h"
+
+#include "app/App.h"
+#include "app/frame/ContentGroup.h"
+#include "app/frame/ScreenFields.h"
+
+namespace mivara {
+
+FieldFollower::FieldFollower(App& app, FollowerParams params, const ScreenFields& fields,
+                             const ContentGroup& content, const int& editingFlag)
+    : app_(app), params_(params), fields_(fields), content_(content), editing_(editingFlag) {}
+
+FieldFollower::~FieldFollower() {
+  stop();
+}
+
+void FieldFollower::start() {
+  if (params_.startDelayMs <= 0) {
+    run();
+    return;
+  }
+  delay_ = app_.engine().loop().after(params_.startDelayMs, [this] { run(); });
+  app_.timerStash.push_back(delay_);
+}
+
+void FieldFollower::stop() {
+  delay_.cancel();
+  frames_.cancel();
+}
+
+void FieldFollower::run() {
+  frames_.cancel();
+  frames_ = app_.engine().loop().onFrame([this](const engine::FrameEvent&) { checkTextboxes(); });
+}
+
+void FieldFollower::checkTextboxes() {
+  if (params_.pausesWhileEditing && editing_ == 1) return;
+  const double groupY = content_.y();
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    const PageField& f = fields_.at(i);
+    const double y = f.relYholder + groupY;
+    f.field->setY(y);
+    if (y < params_.hideLine) {
+      f.field->setAlpha(0);
+      if (params_.parksHiddenFields) f.field->setY(-1000);
+    } else if (params_.dimLine && y < *params_.dimLine) {
+      f.field->setAlpha(0.5);
+    } else {
+      f.field->setAlpha(1);
+    }
+  }
+}
+
+}  // namespace mivara

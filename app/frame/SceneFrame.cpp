@@ -1,0 +1,342 @@
+#include "app/frame/SceneFrame.h"
+
+#include "app/App.h"
+#include "app/frame/Helpers.h"
+#include "app/navigation/Navigation.h"
+
+namespace mivara {
+
+SceneFrame::SceneFrame(App& app, SceneFrameParams params)
+    : app_(app),
+      params_(std::move(params)),
+      life_(std::make_shared<SceneFrameTicket::Life>()),
+      stash_(std::make_unique<SceneStash>(app.engine().loop())),
+      fields_(std::make_unique<ScreenFields>(app)) {
+  if (params_.sceneRequests) requests_ = std::make_unique<SceneRequests>();
+}
+
+SceneFrame::~SceneFrame() = default;
+
+void SceneFrame::buildScreen(const engine::SceneParams& params) {
+  engine::Group& view = this->view();
+  engine::Display& display = app_.engine().display();
+
+  // 1. Whatever app-wide work the previous screen left pending ends here.
+  if (params_.appWideCancel) {
+    app_.cancelAllTimers();
+    app_.cancelAllTransitions();
+  }
+  // 2.
+  switch (params_.pageToGo) {
+    case PageToGoValue::OwnId:
+      app_.pageToGo = sceneId();
+      break;
+    case PageToGoValue::Prikbord:
+      app_.pageToGo = "prikbord";
+      break;
+    case PageToGoValue::Unchanged:
+      break;
+  }
+  app_.pageTitle = params_.title;
+  if (params_.resetsResumeNewPost) app_.resumeNewPost = 0;
+  if (params_.setsActivePopup) app_.activePopup = sceneId();
+  life_->current = true;
+
+  // The layering, bottom to top, is background, ContentGroup, TabBar, header, EditingShield;
+  // each part is put into its place as it is made.
+  // 3.
+  if (params_.shield != ShieldKind::None) shield_ = std::make_unique<EditingShield>(app_, view);
+  editing_ = 0;
+  // 4. and 5.
+  buildHeader();
+  buildTitle();
+  view.insert(0, header_);
+  // 6.
+  if (!params_.tabs.empty() || params_.tabStripHidden) {
+    tabBar_ = std::make_unique<TabBar>(app_, view, params_.tabs, params_.tabStripHidden,
+                                       [this](int tab) { handleButton(tab); });
+    view.insert(0, tabBar_->group());
+  }
+  // 7.
+  background_ = display.newRect(view, app_.leftX, app_.topY, app_.screenWidth, app_.screenHeight);
+  background_->setFill({199, 226, 246, 1});
+  background_->setName("background");
+  view.insert(0, background_);
+  // 8.
+  content_ = std::make_unique<ContentGroup>(app_, view);
+  view.insert(1, content_->group());
+  // 9.
+  pageToShow_ = 1;
+  currentTab_ = 1;
+  PageBuilder(1);
+  // 10.
+  buildScroller();
+  scroller_->attach();
+  // 11.
+  if (params_.follower) {
+    follower_ =
+        std::make_unique<FieldFollower>(app_, *params_.follower, *fields_, *content_, editing_);
+    follower_->start();
+  }
+  overlayHandlersRegistered_ = params_.overlayHandlers;
+  afterBuild(params);
+}
+
+void SceneFrame::buildHeader() {
+  engine::Engine& engine = app_.engine();
+  engine::Display& display = engine.display();
+  header_ = display.newGroup(view());
+  header_->setName("header");
+  header_->setPosition(app_.leftX, app_.topY);
+  display.newImage(*header_, "images/background_header.png", engine::Dir::Resource, 0, -1,
+                   app_.screenWidth * 2, 47);
+  if (params_.header == HeaderControl::MenuButton) {
+    auto button =
+        display.newImage(*header_, "images/button_menu.png", engine::Dir::Resource, 0, 0, 42, 42);
+    if (button) {
+      button->setName("button_menu");
+      App& app = app_;
+      button->setTapListener(
+          [&app](const engine::TapEvent&) { return app.navigation().showMenu(); });
+    }
+    return;
+  }
+  engine::ImageButtonSpec arrow;
+  arrow.defaultImage = "images/buttons/arrowback-1.png";
+  arrow.pressedImage = "images/buttons/arrowback-2.png";
+  arrow.x = 5;
+  arrow.y = 5;
+  arrow.width = 36;
+  arrow.height = 33;
+  arrow.onRelease = [this](engine::ImageButton&, const engine::TouchEvent&) { onBackArrow(); };
+  engine.widgets().newImageButton(*header_, arrow)->setName("arrowback");
+}
+
+void SceneFrame::buildTitle() {
+  if (app_.pageTitle.empty()) return;
+  engine::Display& display = app_.engine().display();
+  auto text = [&](const engine::Color& colour, double top, const char* name) {
+    engine::TextSpec props;
+    props.text = app_.pageTitle;
+    props.font = app_.fontNameBold;
+    props.size = 15;
+    props.color = colour;
+    auto t = display.newText(*header_, props, app_.screenWidth / 2, top);
+    t->setAnchor(0.5, 0);
+    t->setAlpha(0);
+    t->setName(name);
+    return t;
+  };
+  // The white shade lies one unit below the title and beneath it.
+  titleShade_ = text({255, 255, 255, 1}, 13, "myTitelOefeningShade");
+  title_ = text({87, 75, 69, 1}, 12, "myTitelOefening");
+  auto& animations = app_.engine().loop().animations();
+  for (const auto& t : {titleShade_, title_})
+    app_.transitionStash.push_back(animations.to(t, {.alpha = 1}, params_.titleFadeInMs));
+}
+
+void SceneFrame::buildScroller() {
+  ScrollerHooks hooks;
+  ScreenFields& fields = *fields_;
+  hooks.placeFields = [&fields](double groupY) { fields.placeOnPage(groupY); };
+  hooks.animateFields = [&fields](double groupY, double ms) {
+    return fields.animateOnPage(groupY, ms, engine::Easing::OutQuad);
+  };
+  App& app = app_;
+  hooks.hideMenu = [&app] { app.navigation().hideMenu(); };
+  if (params_.rangeFromDragSurface) {
+    ContentGroup& content = *content_;
+    hooks.rangeBottom = [&app, &content] {
+      return app.screenHeight - content.achtergrond().height();
+    };
+  }
+  scroller_ = std::make_unique<TouchScroller>(app_.engine().loop(), app_.engine().input(),
+                                              content_->group(), app_.screenHeight,
+                                              params_.scroller, std::move(hooks), stash_.get());
+}
+
+void SceneFrame::enterScreen() {
+  // The screen shown before this one is freed, so that its next visit builds it afresh; the
+  // screen beneath an overlay is the current one, which the scene manager never removes.
+  auto& scenes = app_.engine().scenes();
+  const std::string previous = scenes.previousScene();
+  if (!previous.empty()) scenes.removeScene(previous);
+  afterEnter();
+}
+
+void SceneFrame::leaveScreen() {
+  left_ = true;
+  life_->current = false;
+  // 1.
+  if (follower_) follower_->stop();
+  // The tracker and the glide are this screen's per-frame listeners.
+  if (scroller_) scroller_->stop();
+  // 2.
+  cancelAllTimersScene();
+  cancelAllTransitionsScene();
+  // 3.
+  cancelAllRequestsScene();
+  // 4.
+  fields_->hideTextfields();
+  // 5.
+  if (tabBar_) tabBar_->removeButtons();
+  // 6.
+  overlayHandlersRegistered_ = false;
+  // 7.
+  if (params_.titleFadesOut && title_) {
+    auto& animations = app_.engine().loop().animations();
+    for (const auto& t : {titleShade_, title_})
+      app_.transitionStash.push_back(animations.to(t, {.alpha = 0}, 200));
+  }
+  // An overlay that is left no longer holds the overlay slot, whatever happens to its view.
+  if (params_.setsActivePopup && app_.activePopup == sceneId()) app_.activePopup = "";
+  afterLeave();
+}
+
+void SceneFrame::overlayOpened() {
+  if (overlayHandlersRegistered_) onOverlayOpened();
+}
+
+void SceneFrame::overlayClosed() {
+  if (overlayHandlersRegistered_) onOverlayClosed();
+}
+
+bool SceneFrame::handleButton(int tab) {
+  if (left_) return true;
+  // 1.
+  pageToShow_ = tab;
+  if (params_.tabHandler.keepsTab) currentTab_ = tab;
+  // 2.
+  if (tabBar_) tabBar_->select(tab);
+  // 3.
+  if (params_.tabHandler.stopsAudio) stopAllAudio();
+  if (params_.tabHandler.cancelsStash) {
+    cancelAllTimersScene();
+    cancelAllTransitionsScene();
+  }
+  // 4.
+  hideTextfields();
+  // 5. The page built is the one chosen last when the timer fires.
+  stash_->after(200, [this] { PageBuilder(pageToShow_); });
+  return true;
+}
+
+void SceneFrame::hideTextfields() {
+  fields_->hideTextfields();
+}
+
+void SceneFrame::PageBuilder(int tab) {
+  ++life_->pageGeneration;
+  // Fields of an earlier build of the page never stay beside the new ones.
+  hideTextfields();
+  // 1.
+  const double contentTop = app_.topY + params_.contentTop;
+  content_->setY(0);
+  // 2.
+  content_->clearPage();
+  // 3.
+  const double cursor = layOutPage(tab, contentTop);
+  // 4.
+  content_->stretchTo(cursor);
+}
+
+void SceneFrame::cancelAllTimersScene() {
+  stash_->cancelAllTimersScene();
+}
+
+void SceneFrame::cancelAllTransitionsScene() {
+  stash_->cancelAllTransitionsScene();
+}
+
+void SceneFrame::cancelAllRequestsScene() {
+  if (requests_) requests_->cancelAllRequestsScene();
+}
+
+PageField& SceneFrame::addField(const FieldSpec& props) {
+  ScreenFields& fields = *fields_;
+  return fields.add(props, [this, &fields](const engine::FieldEvent& e) {
+    if (PageField* f = fields.find(e.field)) onFieldEvent(*f, e);
+  });
+}
+
+void SceneFrame::onFieldEvent(PageField& field, const engine::FieldEvent& event) {
+  switch (event.phase) {
+    case engine::FieldPhase::Began:
+      beginEditing(field);
+      break;
+    case engine::FieldPhase::Editing:
+      ScreenFields::applyByteLimit(field);
+      break;
+    case engine::FieldPhase::Ended:
+      if (!field.props.placeholder.empty() && field.field->text().empty())
+        field.field->setText(field.props.placeholder);
+      break;
+    case engine::FieldPhase::Submitted:
+      break;
+  }
+}
+
+void SceneFrame::beginEditing(PageField& field) {
+  editing_ = 1;
+  if (shield_) {
+    if (params_.shield == ShieldKind::OwnHandler) shield_->arm([this] { endEditing(); });
+    if (params_.shield == ShieldKind::ResetFields) shield_->arm([this] { resetFields(); });
+  }
+  if (!field.props.placeholder.empty() && field.field->text() == field.props.placeholder)
+    field.field->setText("");
+  groupYAtEditStart_ = content_->y();
+  shiftPage(field.props.shift, params_.editShift.durationMs);
+  for (const std::string& name : field.props.hiddenAtOnce)
+    if (PageField* other = fields_->find(name)) other->field->setAlpha(0);
+}
+
+void SceneFrame::shiftPage(double shift, double timeMs) {
+  const ShiftKind kind = params_.editShift.kind;
+  if (kind == ShiftKind::None) return;
+  if (kind == ShiftKind::Group) {
+    stash_->to(content_->group(), {.y = shift}, timeMs);
+  } else {
+    content_->setY(0);
+    for (const engine::ObjectPtr& child : content_->group()->children())
+      if (child->hasNumber("yOrigineel"))
+        stash_->to(child, {.y = child->number("yOrigineel") + shift}, timeMs);
+  }
+  for (std::size_t i = 0; i < fields_->size(); ++i) {
+    const PageField& f = fields_->at(i);
+    stash_->to(f.field, {.y = f.yOrigineel + shift}, timeMs);
+  }
+}
+
+void SceneFrame::endEditing() {
+  hideKeyboard(app_.engine());
+  const ShiftKind kind = params_.editShift.kind;
+  const double back = params_.editShift.backMs;
+  if (kind != ShiftKind::None) {
+    const double groupY = kind == ShiftKind::Group ? groupYAtEditStart_ : 0;
+    if (kind == ShiftKind::Group) {
+      stash_->to(content_->group(), {.y = groupY}, back);
+    } else {
+      for (const engine::ObjectPtr& child : content_->group()->children())
+        if (child->hasNumber("yOrigineel"))
+          stash_->to(child, {.y = child->number("yOrigineel")}, back);
+    }
+    for (std::size_t i = 0; i < fields_->size(); ++i) {
+      const PageField& f = fields_->at(i);
+      stash_->to(f.field, {.y = f.yOrigineel + groupY}, back);
+    }
+  }
+  if (shield_) shield_->disarm();
+  editing_ = 0;
+}
+
+void SceneFrame::parkFieldsUnderOverlay() {
+  editing_ = 1;
+  fields_->parkAll();
+}
+
+void SceneFrame::restoreFieldsAfterOverlay() {
+  editing_ = 0;
+  fields_->putBackOnPage(content_->y());
+}
+
+}  // namespace mivara

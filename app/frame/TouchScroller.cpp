@@ -1,0 +1,201 @@
+#include "app/frame/TouchScroller.h"
+
+#include <cmath>
+
+#include "app/frame/SceneStash.h"
+
+namespace mivara {
+
+TouchScroller::TouchScroller(engine::Loop& loop, engine::TouchDispatcher& input,
+                             engine::GroupPtr target, double screenHeight, ScrollerParams params,
+                             ScrollerHooks hooks, SceneStash* stash)
+    : loop_(loop),
+      input_(input),
+      target_(target),
+      screenHeight_(screenHeight),
+      params_(params),
+      hooks_(std::move(hooks)),
+      stash_(stash) {}
+
+TouchScroller::~TouchScroller() {
+  stop();
+  reattach_.cancel();
+  detach();
+}
+
+double TouchScroller::rangeBottom() const {
+  if (hooks_.rangeBottom) return hooks_.rangeBottom();
+  auto group = target_.lock();
+  return screenHeight_ - (group ? group->height() : 0);
+}
+
+void TouchScroller::attach() {
+  auto group = target_.lock();
+  if (!group) return;
+  attached_ = true;
+  // The listener lives in the group; the destructor takes it away again.
+  group->setTouchListener([this](const engine::TouchEvent& e) { return onTouch(e); });
+}
+
+void TouchScroller::detach() {
+  attached_ = false;
+  if (auto group = target_.lock()) group->setTouchListener(nullptr);
+}
+
+void TouchScroller::stop() {
+  stopTracker();
+  stopGlide();
+  cancelSpringBack();
+  releaseFocus();
+}
+
+void TouchScroller::resetMotion() {
+  previousFingerY_ = 0;
+  delta_ = 0;
+  velocity_ = 0;
+  trackerTime_ = 0;
+  trackerY_ = 0;
+}
+
+void TouchScroller::releaseFocus() {
+  if (!focus_) return;
+  if (auto group = target_.lock(); group && input_.focus(touchId_) == group.get())
+    input_.setFocus(nullptr, touchId_);
+  focus_ = false;
+}
+
+bool TouchScroller::onTouch(const engine::TouchEvent& event) {
+  switch (event.phase) {
+    case engine::TouchPhase::Began:
+      // A second finger while one drags is not a drag of its own.
+      if (!focus_) began(event);
+      break;
+    case engine::TouchPhase::Moved:
+      if (focus_ && event.id == touchId_) moved(event);
+      break;
+    case engine::TouchPhase::Ended:
+    case engine::TouchPhase::Cancelled:
+      if (focus_ && event.id == touchId_) released(event);
+      break;
+  }
+  return true;
+}
+
+void TouchScroller::began(const engine::TouchEvent& event) {
+  auto group = target_.lock();
+  if (!group) return;
+  if (params_.menuClosingTouch && hooks_.hideMenu) hooks_.hideMenu();
+  previousFingerY_ = event.y;
+  delta_ = 0;
+  velocity_ = 0;
+  cancelSpringBack();
+  stopGlide();
+  // The tracker starts from the touch's own time and the page's place, so its first reading
+  // is a real one.
+  stopTracker();
+  trackerTime_ = event.time;
+  trackerY_ = group->y();
+  tracker_ = loop_.onFrame([this](const engine::FrameEvent& f) { trackVelocityscreenHolder(f); });
+  input_.setFocus(group.get(), event.id);
+  focus_ = true;
+  touchId_ = event.id;
+}
+
+void TouchScroller::moved(const engine::TouchEvent& event) {
+  auto group = target_.lock();
+  if (!group) return;
+  const double bottom = rangeBottom();
+  delta_ = event.y - previousFingerY_;
+  previousFingerY_ = event.y;
+  double y = group->y();
+  y += (y > 0 || y < bottom) ? delta_ / params_.edgeDivisor : delta_;
+  group->setY(y);
+  if (fieldsFollowDrag() && hooks_.placeFields) hooks_.placeFields(y);
+}
+
+void TouchScroller::released(const engine::TouchEvent& event) {
+  stopTracker();
+  releaseFocus();
+  if (hooks_.onRelease) hooks_.onRelease();
+  lastFrameTime_ = event.time;
+  stopGlide();
+  glide_ = loop_.onFrame([this](const engine::FrameEvent& f) { glideFrame(f); });
+}
+
+void TouchScroller::trackVelocityscreenHolder(const engine::FrameEvent& frame) {
+  auto group = target_.lock();
+  if (!group || !active()) return;
+  const double dt = frame.time - trackerTime_;
+  // A frame without elapsed time says nothing about speed.
+  if (dt <= 0) return;
+  trackerTime_ = frame.time;
+  velocity_ = (group->y() - trackerY_) / dt;
+  trackerY_ = group->y();
+}
+
+void TouchScroller::glideFrame(const engine::FrameEvent& frame) {
+  auto group = target_.lock();
+  if (!group) {
+    stopGlide();
+    return;
+  }
+  if (!active()) return;
+  const double dt = frame.time - lastFrameTime_;
+  lastFrameTime_ = frame.time;
+  const bool lastFrame = std::abs(velocity_) < kStopVelocity;
+  if (lastFrame) velocity_ = 0;
+  velocity_ *= params_.friction;
+  // The page always comes to rest on a whole unit.
+  const double y = std::floor(group->y() + velocity_ * dt);
+  group->setY(y);
+  if (fieldsFollowGlide() && hooks_.placeFields) hooks_.placeFields(y);
+  if (hooks_.onGlideMove) hooks_.onGlideMove(y);
+  if (lastFrame) stopGlide();
+
+  if (hooks_.checksRange && !hooks_.checksRange()) return;
+  const double bottom = rangeBottom();
+  if (y > params_.glideTop) {
+    springBackTo(params_.glideTop, kFieldsSpringTopMs);
+  } else if (y < bottom && (bottom < 0 || params_.springsToBottomWhateverL)) {
+    // The glide ends before the target is asked for: the page may have more to load beneath.
+    stopGlide();
+    velocity_ = 0;
+    springBackTo(hooks_.bottomTarget ? hooks_.bottomTarget(bottom) : bottom, kFieldsSpringBottomMs);
+  } else if (y < bottom && (y < params_.glideTop || params_.springsBackAtRest)) {
+    springBackTo(params_.glideTop, kFieldsSpringBottomMs);
+  }
+}
+
+void TouchScroller::springBackTo(double target, double fieldsMs) {
+  auto group = target_.lock();
+  if (!group) return;
+  if (params_.locksDuringSpringBack) detach();
+  velocity_ = 0;
+  stopGlide();
+  cancelSpringBack();
+  springBack_ = loop_.animations().to(group, {.y = target}, kSpringBackMs,
+                                      {.easing = engine::Easing::OutQuad});
+  if (fieldsFollowGlide() && hooks_.animateFields)
+    fieldSprings_ = hooks_.animateFields(target, fieldsMs);
+  if (params_.locksDuringSpringBack) {
+    reattach_.cancel();
+    auto give = [this] { attach(); };
+    reattach_ = stash_ ? stash_->after(kSpringBackMs, give) : loop_.after(kSpringBackMs, give);
+  }
+}
+
+void TouchScroller::stopGlide() {
+  glide_.cancel();
+}
+
+void TouchScroller::stopTracker() {
+  tracker_.cancel();
+}
+
+void TouchScroller::cancelSpringBack() {
+  springBack_.cancel();
+  for (auto& h : fieldSprings_) h.cancel();
+  fieldSprings_.clear();
+}
+
+}  // namespace mivara

@@ -1,0 +1,68 @@
+#include "app/launch/ScreenRegistry.h"
+
+#include <memory>
+
+#include "app/App.h"
+#include "app/account/ProfielScreen.h"
+#include "app/frame/ChangePictureOverlay.h"
+#include "app/frame/PlainScreen.h"
+#include "community/MoodwallScreen.h"
+#include "exercises/WritingExerciseScreen.h"
+
+namespace mivara {
+
+namespace {
+
+struct PlainEntry {
+  const char* id;
+  const char* title;  // the destination's row in the side menu
+};
+
+// Screens that are still only their frame; each screen's own module replaces its entry.
+constexpr PlainEntry kPlainScreens[] = {
+    {"prikbord", "Jouw prikbord"},
+    {"vrienden", "Vrienden"},
+    {"profiel_ingelogd", "Profiel"},
+    {"zelftest", "Moodtest"},
+    {"moodmeter", "Hoe gaat het?"},
+    {"shoutbox", "Dit moet ik even kwijt"},
+    {"ademfocus", "Ademfocus"},
+    {"bodyscan", "Bodyscan"},
+    {"dwarreloefening", "Dwarreloefening"},
+    {"jijenderestvandewereld", "Jij & de wereld"},
+    {"metnieuweogen", "Met nieuwe ogen"},
+    {"helpendegedachten", "Helpende gedachten"},
+    {"handigelinks", "Handige links"},
+    {"overmivara", "Over Mivara"},
+};
+
+void registerPlain(App& app, const std::string& id, SceneFrameParams params) {
+  app.engine().scenes().registerScene(
+      id, [&app, params] { return std::make_unique<PlainScreen>(app, params); });
+}
+
+void registerWriting(App& app, const WritingExercise& exercise) {
+  app.engine().scenes().registerScene(exercise.id, [&app, exercise] {
+    return std::make_unique<WritingExerciseScreen>(app, exercise);
+  });
+}
+
+}  // namespace
+
+void registerScreens(App& app) {
+  registerWriting(app, WritingExerciseScreen::countYourBlessings());
+  registerWriting(app, WritingExerciseScreen::driePositieveDingen());
+  for (const PlainEntry& e : kPlainScreens) {
+    // The sign-in screen leaves the app-wide timers and animations running.
+    const bool appWideCancel = std::string(e.id) != "profiel";
+    registerPlain(app, e.id, PlainScreen::screenParams(e.title, appWideCancel));
+  }
+  app.engine().scenes().registerScene(ProfielScreen::kId,
+                                      [&app] { return std::make_unique<ProfielScreen>(app); });
+  ChangePictureOverlay::registerWith(app);
+  MoodwallScreen::registerWith(app);
+  registerPlain(app, "post", PlainScreen::overlayParams(PageToGoValue::Unchanged, true, true));
+  registerPlain(app, "oefening", PlainScreen::overlayParams(PageToGoValue::Prikbord, true, true));
+}
+
+}  // namespace mivara

@@ -1,0 +1,80 @@
+#include "app/navigation/Navigation.h"
+
+#include "app/App.h"
+#include "app/frame/Helpers.h"
+#include "app/navigation/SideMenu.h"
+
+namespace mivara {
+
+namespace {
+
+// A field whose x would pass this lies out of sight; it fades instead of sliding into view
+// somewhere odd.
+constexpr double kFarRight = 1024;
+
+}  // namespace
+
+void Navigation::menuLoadScene(const std::string& id) {
+  // 1.
+  hideMenu();
+  // 2.
+  std::string destination = id;
+  if (app_.profiel_Aangemeld != 1) destination = "profiel";
+  // 3.
+  app_.menu().hideInActiveItem(destination);
+  // 4.
+  engine::Engine& engine = app_.engine();
+  if (engine.scenes().currentScene() == destination) return;
+  app_.timerStash.push_back(engine.loop().after(kDelayMs, [&engine, destination] {
+    engine.scenes().gotoScene(destination, engine::SceneEffect::SlideRight, kSlideMs);
+  }));
+}
+
+bool Navigation::showMenu() {
+  engine::Engine& engine = app_.engine();
+  // 1.
+  hideKeyboard(engine);
+  // 2.
+  const engine::GroupPtr& layer = engine.scenes().layer();
+  if (layer->x() > 0) {
+    hideMenu();
+    return true;
+  }
+  // 3.
+  menuFlag_ = 1;
+  app_.menu().addEvents();
+  app_.menu().show();
+  // 4. to 6.
+  auto& animations = engine.loop().animations();
+  for (const auto& weak : app_.activeTextBoxes) {
+    auto field = weak.lock();
+    if (!field || field->isRemoved()) continue;
+    const double x = field->x() + kMenuWidth;
+    if (x > kFarRight) app_.transitionStash.push_back(animations.to(field, {.alpha = 0}, 150));
+    app_.transitionStash.push_back(animations.to(field, {.x = x}, kMenuSlideMs));
+  }
+  app_.transitionStash.push_back(animations.to(layer, {.x = kMenuWidth}, kMenuSlideMs));
+  return true;
+}
+
+bool Navigation::hideMenu() {
+  if (menuFlag_ != 1) return true;
+  engine::Engine& engine = app_.engine();
+  // 1.
+  app_.menu().removeEvents();
+  app_.menu().hide();
+  // 2. to 4.
+  auto& animations = engine.loop().animations();
+  for (const auto& weak : app_.activeTextBoxes) {
+    auto field = weak.lock();
+    if (!field || field->isRemoved()) continue;
+    app_.transitionStash.push_back(animations.to(field, {.alpha = 1}, 300));
+    app_.transitionStash.push_back(
+        animations.to(field, {.x = field->x() - kMenuWidth}, kMenuSlideMs));
+  }
+  app_.transitionStash.push_back(animations.to(engine.scenes().layer(), {.x = 0}, kMenuSlideMs));
+  menuFlag_ = 0;
+  return true;
+}
+
+}  // namespace mivara

@@ -1,0 +1,234 @@
+#include "app/navigation/SideMenu.h"
+
+#include <algorithm>
+
+#include "app/App.h"
+#include "app/account/Session.h"
+#include "app/navigation/Navigation.h"
+
+namespace mivara {
+
+struct SideMenu::Item {
+  double y;
+  const char* label;  // "" for a bar without text
+  const char* destination;
+  const char* icon;  // nullptr for a bar
+  const char* name;
+  double barHeight;
+};
+
+namespace {
+
+constexpr const char* kAfmelden = "menuButton20";
+
+const engine::Color kWhite{255, 255, 255, 1};
+const engine::Color kBrown{87, 75, 69, 1};
+const engine::Color kBarColour{253, 186, 77, 1};
+
+}  // namespace
+
+SideMenu::SideMenu(App& app) : app_(app) {}
+
+SideMenu::~SideMenu() {
+  for (auto& t : timers_) t.cancel();
+  scroller_.reset();
+  // The column stays in the stage, which outlives the app: its taps must not reach us.
+  for (Row& r : rows_) {
+    r.plain->setTapListener(nullptr);
+    r.lit->setTapListener(nullptr);
+  }
+}
+
+double SideMenu::columnHeight() const {
+  return std::max(kColumnHeight, app_.screenHeight);
+}
+
+void SideMenu::loadMenu(engine::Group& menuGroup) {
+  group_ = std::static_pointer_cast<engine::Group>(menuGroup.shared_from_this());
+  engine::Display& display = app_.engine().display();
+  group_->setPosition(app_.leftX - kWidth, app_.topY);
+
+  auto background = display.newRect(*group_, 0, 0, kWidth, app_.screenHeight);
+  background->setFill({50, 50, 50, 1});
+  background->setName("achtergrondMenu");
+
+  static const Item kItems[] = {
+      {0, "Moodwall", "moodwall", "moodwall", "menuButton1", 0},
+      {44, "Jouw prikbord", "prikbord", "prikbord", "menuButton2", 0},
+      {88, "Vrienden", "vrienden", "vriendenzoeken", "menuButton3", 0},
+      {132, "Profiel", "profiel_ingelogd", "profiel", "menuButton4", 0},
+      {176, "Moodtest", "zelftest", "moodtest", "menuButton5", 0},
+      {220, "STEUNTJES", "", nullptr, "menuButton7", 30},
+      {249, "Hoe gaat het?", "moodmeter", "moodmeter", "menuButton6", 0},
+      {293, "Dit moet ik even kwijt", "shoutbox", "shoutbox", "menuButton8", 0},
+      {337, "Ademfocus", "ademfocus", "ademfocus", "menuButton9", 0},
+      {381, "Bodyscan", "bodyscan", "bodyscan", "menuButton10", 0},
+      {425, "Count your blessings", "countyourblessings", "countyourblessings", "menuButton11", 0},
+      {469, "Dwarreloefening", "dwarreloefening", "dwarreloefening", "menuButton12", 0},
+      {513, "Jij & de wereld", "jijenderestvandewereld", "jijendewereld", "menuButton13", 0},
+      {557, "Met nieuwe ogen", "metnieuweogen", "metnieuweogen", "menuButton14", 0},
+      {601, "3 positieve dingen", "driepositievedingen", "3positievedingen", "menuButton15", 0},
+      {645, "Helpende gedachten", "helpendegedachten", "helpendegedachten", "menuButton16", 0},
+      {689, "", "", nullptr, "menuButton17", 20},
+      {708, "Handige links", "handigelinks", "handigelinks", "menuButton18", 0},
+      {752, "Over Mivara", "overmivara", "overmivara", "menuButton19", 0},
+      {796, "Afmelden", "", "uitloggen", kAfmelden, 0},
+      {840, "", "", nullptr, "menuButton21", 20},
+  };
+  for (const Item& item : kItems) item.icon ? buildRow(item) : buildBar(item);
+
+  auto shade = display.newImage(*group_, "images/menu_shade.png", engine::Dir::Resource, 273, 0, 7,
+                                app_.screenHeight);
+  if (shade) shade->setName("menu_shade");
+
+  ScrollerParams params;
+  params.friction = 0.9;
+  params.edgeDivisor = 2;
+  params.fieldsFollow = FieldsFollow::No;
+  // The column takes a new drag at once, checks its glide against the top of the screen and
+  // springs back to its bottom whatever the screen's height.
+  params.locksDuringSpringBack = false;
+  params.glideTop = app_.topY;
+  params.springsToBottomWhateverL = true;
+  ScrollerHooks hooks;
+  hooks.rangeBottom = [this] { return app_.screenHeight - columnHeight(); };
+  scroller_ = std::make_unique<TouchScroller>(app_.engine().loop(), app_.engine().input(), group_,
+                                              app_.screenHeight, params, std::move(hooks), nullptr);
+}
+
+void SideMenu::buildRow(const Item& item) {
+  engine::Display& display = app_.engine().display();
+  const std::string icon = std::string("images/menuicons/") + item.icon;
+  auto label = [&](engine::Group& g, const engine::Color& colour, double y) {
+    engine::TextSpec props;
+    props.text = item.label;
+    props.font = app_.fontNameRegular;
+    props.size = 14;
+    props.color = colour;
+    display.newText(g, props, 90, y);
+  };
+  const bool narrowIcon =
+      item.destination == std::string("prikbord") || item.destination == std::string("vrienden");
+
+  Row row{item.name, item.destination, display.newGroup(*group_), display.newGroup(*group_)};
+  row.plain->setName(item.name);
+  row.plain->setPosition(0, item.y);
+  display.newImage(*row.plain, "images/background_menu.png", engine::Dir::Resource, 0, 0, kWidth,
+                   kRowHeight);
+  display.newImage(*row.plain, icon + "-1.png", engine::Dir::Resource, narrowIcon ? 30 : 35, 0, 44,
+                   44);
+  label(*row.plain, kWhite, 17);
+  label(*row.plain, kBrown, 15);
+
+  row.lit->setName(std::string(item.name) + "_On");
+  row.lit->setPosition(0, item.y);
+  display.newImage(*row.lit, "images/background_menu_on.png", engine::Dir::Resource, 0, 0, kWidth,
+                   kRowHeight);
+  display.newImage(*row.lit, icon + "-2.png", engine::Dir::Resource, 35, 0, 44, 44);
+  label(*row.lit, kBrown, 17);
+  label(*row.lit, kWhite, 15);
+
+  const bool isAfmelden = row.name == kAfmelden;
+  // Every twin starts lit but that of "Afmelden"; the first navigation sets them all.
+  row.lit->setAlpha(isAfmelden ? 0 : 1);
+  const std::string destination = row.destination;
+  engine::TapListener tap = [this, isAfmelden, destination](const engine::TapEvent&) {
+    if (isAfmelden) {
+      afmelden();
+    } else {
+      app_.navigation().menuLoadScene(destination);
+    }
+    return true;
+  };
+  row.plain->setTapListener(tap);
+  row.lit->setTapListener(tap);
+  rows_.push_back(std::move(row));
+}
+
+void SideMenu::buildBar(const Item& item) {
+  engine::Display& display = app_.engine().display();
+  auto bar = display.newGroup(*group_);
+  bar->setName(item.name);
+  bar->setPosition(0, item.y);
+  display.newRect(*bar, 0, 0, kWidth, item.barHeight)->setFill(kBarColour);
+  if (*item.label) {
+    engine::TextSpec props;
+    props.text = item.label;
+    props.font = app_.fontNameRegular;
+    props.size = 14;
+    props.color = kWhite;
+    display.newText(*bar, props, 90, 7);
+  }
+}
+
+void SideMenu::show() {
+  auto& animations = app_.engine().loop().animations();
+  app_.transitionStash.push_back(animations.to(group_, {.x = app_.leftX}, kSlideMs));
+}
+
+void SideMenu::hide() {
+  auto& animations = app_.engine().loop().animations();
+  std::weak_ptr<engine::Group> weak = group_;
+  app_.transitionStash.push_back(
+      animations.to(group_, {.x = app_.leftX - kWidth}, kSlideMs, {.onComplete = [weak] {
+                      if (auto g = weak.lock()) g->setY(0);
+                    }}));
+}
+
+void SideMenu::addEvents() {
+  scroller_->attach();
+}
+
+void SideMenu::removeEvents() {
+  scroller_->detach();
+  scroller_->stop();
+}
+
+void SideMenu::hideInActiveItem(const std::string& id) {
+  for (Row& r : rows_) {
+    if (r.name == kAfmelden) continue;
+    const bool lit = r.destination == "profiel_ingelogd"
+                         ? (id == "profiel_ingelogd" || id == "profiel")
+                         : id == r.destination;
+    r.lit->setAlpha(lit ? 1 : 0);
+  }
+  std::erase_if(timers_, [](const engine::Handle& h) { return !h.pending(); });
+  timers_.push_back(app_.engine().loop().after(300, [this] {
+    if (const Row* r = findRow(kAfmelden)) r->lit->setAlpha(0);
+  }));
+}
+
+void SideMenu::afmelden() {
+  const Row* row = findRow(kAfmelden);
+  if (row) row->lit->setAlpha(1);
+  std::weak_ptr<int> alive = alive_;
+  app_.engine().alerts().showAlert("Afmelden", "Weet je zeker dat je jezelf wilt afmelden?",
+                                   {"Ja", "Nee"}, [this, alive](int index) {
+                                     if (alive.expired()) return;
+                                     if (index == 0) {
+                                       app_.session().UserLogOff();
+                                       app_.navigation().menuLoadScene("profiel");
+                                       group_->setY(0);
+                                       return;
+                                     }
+                                     if (const Row* r = findRow(kAfmelden)) r->lit->setAlpha(0);
+                                   });
+}
+
+const SideMenu::Row* SideMenu::findRow(const std::string& name) const {
+  for (const Row& r : rows_)
+    if (r.name == name) return &r;
+  return nullptr;
+}
+
+engine::Group* SideMenu::row(const std::string& name) const {
+  const Row* r = findRow(name);
+  return r ? r->plain.get() : nullptr;
+}
+
+engine::Group* SideMenu::twin(const std::string& name) const {
+  const Row* r = findRow(name);
+  return r ? r->lit.get() : nullptr;
+}
+
+}  // namespace mivara
