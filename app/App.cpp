@@ -2,17 +2,18 @@
 
 #include "app/account/Session.h"
 #include "app/calls/Requests.h"
-#include "app/launch/ScreenRegistry.h"
 #include "app/navigation/Navigation.h"
 #include "app/navigation/SideMenu.h"
+#include "app/state/ScreenIds.h"
 
 namespace mivara {
 
 App::App(engine::Engine& engine, Settings settings)
     : engine_(engine),
       settings_(std::move(settings)),
+      stash_(engine.loop()),
       requests_(std::make_unique<Requests>(*this)),
-      session_(std::make_unique<Session>(*this)),
+      session_(std::make_unique<Session>(*this, profiel_)),
       navigation_(std::make_unique<Navigation>(*this)),
       menu_(std::make_unique<SideMenu>(*this)) {}
 
@@ -23,87 +24,41 @@ App::~App() {
   cancelAllTransitions();
 }
 
-void App::setGeometry() {
-  const auto& v = engine_.viewport();
-  topY = v.topY();
-  leftX = v.leftX();
-  rightX = v.rightX();
-  bottomY = v.bottomY();
-  screenWidth = rightX - leftX;
-  screenHeight = bottomY - topY;
-  subNavY = topY + 45;
-}
-
-void App::clearSessionState() {
-  profiel_Aangemeld = 0;
-  profiel_UserId.clear();
-  profiel_Username.clear();
-  profiel_Email.clear();
-  profiel_Password.clear();
-  profiel_SessieId.clear();
-  profiel_UniqueUserId.clear();
-  profiel_Foto.clear();
-  profiel_Bio.clear();
-  profiel_ActiveBackground = "1";
-}
-
-void App::cancelAllTimers() {
-  for (auto& h : timerStash) h.cancel();
-  timerStash.clear();
-}
-
-void App::cancelAllTransitions() {
-  for (auto& h : transitionStash) h.cancel();
-  transitionStash.clear();
-}
-
 void App::start() {
-  // 1. The screen stays on and uncluttered while the app runs.
+  // The screen stays on and uncluttered while the app runs.
   engine_.device().setStatusBarHidden(true);
   engine_.device().setIdleTimerEnabled(false);
-  // 2.
-  setGeometry();
-  // 3. Every address is `hostname` followed directly by a path, so it ends with a slash.
-  hostname = settings_.hostname;
-  if (hostname.empty() || hostname.back() != '/') hostname.push_back('/');
-  pageToGo = "prikbord";
-  activePopup = "";
-  resumeNewPost = 0;
-  // 4.
-  fontNameRegular = "FS Me";
-  fontNameBold = "FSMe-Bold";
-  fontNameBoldItalic = "FSMe-BoldItalic";
-  fontTextObject = {fontNameRegular, 13};
-  const bool apple = engine_.device().model().rfind("iP", 0) == 0;
-  textFieldPositionCorrection = apple ? 0 : -15;
-  textFieldHeightCorrection = apple ? 0 : 20;
+  const auto& v = engine_.viewport();
+  geometry_ = DisplayGeometry::fromEdges(v.topY(), v.leftX(), v.rightX(), v.bottomY());
+  // Every address is `hostname` followed directly by a path, so it ends with a slash.
+  hostname_ = settings_.hostname;
+  if (hostname_.empty() || hostname_.back() != '/') hostname_.push_back('/');
+  nav_ = NavigationState{};
+  nav_.pageToGo = screens::kPrikbord;
+  fonts_ = AppFonts::forModel(engine_.device().model());
   // The corrections make room for the padding other phones' fields keep inside their frame; the
   // emulated fields keep the same padding, so typed text sits where the page's frame is drawn.
-  engine_.fields().setLineInsets(-textFieldPositionCorrection,
-                                 textFieldHeightCorrection + textFieldPositionCorrection);
-  // 5.
+  engine_.fields().setLineInsets(
+      -fonts_.textFieldPositionCorrection,
+      fonts_.textFieldHeightCorrection + fonts_.textFieldPositionCorrection);
   session_->openStore();
-  // 6.
   engine_.setAppEventListener([this](engine::AppEvent e) { onAppEvent(e); });
-  // 7.
-  clearSessionState();
-  // 8.
-  activeTextBoxes.clear();
-  timerStash.clear();
-  transitionStash.clear();
-  // 9. The backdrop covers the whole visible area, bars included, and never moves.
+  session_->clearSessionState();
+  activeTextBoxes_.clear();
+  cancelAllTimers();
+  cancelAllTransitions();
+  // The backdrop covers the whole visible area, bars included, and never moves.
   auto& display = engine_.display();
-  backdrop_ = display.newRect(display.stage(), leftX, topY, screenWidth, screenHeight);
+  backdrop_ = display.newRect(display.stage(), geometry_.leftX, geometry_.topY,
+                              geometry_.screenWidth, geometry_.screenHeight);
   backdrop_->setFill({50, 50, 50});
   backdrop_->setName("backdrop");
-  // 10.
-  menuGroup = display.newGroup(display.stage());
-  menuGroup->setName("menuGroup");
-  menu_->loadMenu(*menuGroup);
-  // 11. Bottom to top: backdrop, every screen and overlay, the side menu.
+  menuGroup_ = display.newGroup(display.stage());
+  menuGroup_->setName("menuGroup");
+  menu_->loadMenu(*menuGroup_);
+  // Bottom to top: backdrop, every screen and overlay, the side menu.
   display.stage().add(engine_.scenes().layer());
-  display.stage().toFront(menuGroup.get());
-  registerScreens(*this);
+  display.stage().toFront(menuGroup_.get());
 
   engine_.raise(engine::AppEvent::Start);
 }
@@ -114,12 +69,12 @@ void App::onAppEvent(engine::AppEvent event) {
       session_->checkUser();
       break;
     case engine::AppEvent::Resume:
-      if (resumeNewPost == 0) pageToGo = "prikbord";
-      resumeNewPost = 0;
+      if (nav_.resumeNewPost == 0) nav_.pageToGo = screens::kPrikbord;
+      nav_.resumeNewPost = 0;
       session_->checkUser();
       break;
     case engine::AppEvent::Exit:
-      db.close();
+      db_.close();
       break;
     case engine::AppEvent::Suspend:
       break;

@@ -2,19 +2,19 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "app/Settings.h"
+#include "app/account/SessionState.h"
+#include "app/state/ActiveTextBoxes.h"
+#include "app/state/AppFonts.h"
+#include "app/state/DisplayGeometry.h"
+#include "app/state/NavigationState.h"
+#include "app/state/Stash.h"
 #include "engine/Engine.h"
-#include "engine/core/Handle.h"
 #include "engine/data/Database.h"
 #include "engine/display/Group.h"
 #include "engine/display/RectObject.h"
 #include "engine/platform/AppEvent.h"
-
-namespace engine {
-class NativeField;
-}
 
 namespace mivara {
 
@@ -23,14 +23,11 @@ class Session;
 class Navigation;
 class SideMenu;
 
-// The font of native text fields: a name and a size.
-struct NativeFont {
-  std::string name;
-  double size = 13;
-};
-
-// The app-wide state and the start-up module, under the names every screen uses. Created once
-// per launch and passed by reference; the engine it runs on outlives it.
+// Ties the app-wide pieces together for one launch and runs the start-up. Each piece has one
+// owner: the geometry and the fonts are set here once; the account values are written only by
+// the session; the navigation state by the screens and the navigation. Created once per launch
+// (the launcher's composition root registers the screens) and passed by reference; the engine
+// it runs on outlives it.
 class App {
  public:
   App(engine::Engine& engine, Settings settings);
@@ -38,7 +35,8 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  // The start-up steps in their order, then the application's start event.
+  // The start-up in its order, then the application's start event. The screens are registered
+  // before.
   void start();
   // Start, resume, suspend and exit, as the platform raises them.
   void onAppEvent(engine::AppEvent event);
@@ -50,56 +48,36 @@ class App {
   Navigation& navigation() { return *navigation_; }
   SideMenu& menu() { return *menu_; }
 
-  // Cancels what is still pending in the app-wide stashes and empties them.
-  void cancelAllTimers();
-  void cancelAllTransitions();
+  const DisplayGeometry& geometry() const { return geometry_; }
+  const AppFonts& fonts() const { return fonts_; }
+  // The web service's base address, ending with a slash.
+  const std::string& hostname() const { return hostname_; }
+  NavigationState& nav() { return nav_; }
+  const NavigationState& nav() const { return nav_; }
+  // The signed-in account (the `profiel_` values).
+  const SessionState& profiel() const { return profiel_; }
+  engine::Database& db() { return db_; }
 
-  // Geometry of the visible area in content units, set once at start-up.
-  double topY = 0, leftX = 0, rightX = 0, bottomY = 0;
-  double screenWidth = 0, screenHeight = 0, subNavY = 0;
+  // The app-wide `timerStash` and `transitionStash`, which every screen's build cancels.
+  Stash& stash() { return stash_; }
+  void cancelAllTimers() { stash_.cancelAllTimers(); }
+  void cancelAllTransitions() { stash_.cancelAllTransitions(); }
+  ActiveTextBoxes& activeTextBoxes() { return activeTextBoxes_; }
 
-  std::string fontNameRegular = "FS Me";
-  std::string fontNameBold = "FSMe-Bold";
-  std::string fontNameBoldItalic = "FSMe-BoldItalic";
-  NativeFont fontTextObject{"FS Me", 13};
-  // Added to the y and the height of every single-line native field.
-  double textFieldPositionCorrection = 0;
-  double textFieldHeightCorrection = 0;
-
-  std::string hostname;
-  std::string pageToGo = "prikbord";
-  std::string pageTitle;
-  std::string activePopup;
-  int resumeNewPost = 0;
-
-  engine::Database db;
-
-  // The signed-in account; cleared values at start-up, on a refused check and at sign-off.
-  int profiel_Aangemeld = 0;
-  std::string profiel_UserId;
-  std::string profiel_Username;
-  std::string profiel_Email;
-  std::string profiel_Password;  // MD5 digest, lower-case hex; the password itself is never held
-  std::string profiel_SessieId;
-  std::string profiel_UniqueUserId;
-  std::string profiel_Foto;
-  std::string profiel_Bio;
-  std::string profiel_ActiveBackground = "1";
-  void clearSessionState();
-
-  // Registries: the native fields the shown screens registered, and the app-wide timers and
-  // animations.
-  std::vector<std::weak_ptr<engine::NativeField>> activeTextBoxes;
-  std::vector<engine::Handle> timerStash;
-  std::vector<engine::Handle> transitionStash;
-
-  engine::GroupPtr menuGroup;
+  const engine::GroupPtr& menuGroup() const { return menuGroup_; }
 
  private:
-  void setGeometry();
-
   engine::Engine& engine_;
   Settings settings_;
+  DisplayGeometry geometry_;
+  AppFonts fonts_;
+  std::string hostname_;
+  NavigationState nav_;
+  SessionState profiel_;
+  engine::Database db_;
+  Stash stash_;
+  ActiveTextBoxes activeTextBoxes_;
+  engine::GroupPtr menuGroup_;
   std::shared_ptr<engine::RectObject> backdrop_;
   std::unique_ptr<Requests> requests_;
   std::unique_ptr<Session> session_;

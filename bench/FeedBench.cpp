@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/account/Session.h"
+#include "app/launch/AppComposition.h"
 #include "app/launch/DisplayConfiguration.h"
 #include "community/MoodwallScreen.h"
 #include "engine/backends/headless/HeadlessHost.h"
@@ -49,13 +51,14 @@ class WallRun {
     host_ = std::make_unique<engine::HeadlessHost>(*engine_, clock_);
     mivara::Settings settings;
     settings.hostname = service_.baseUrl();
-    app_ = std::make_unique<mivara::App>(*engine_, settings);
+    app_ = mivara::composeApp(*engine_, settings);
     app_->start();
     settle(2000);
     // Signed in as the session check leaves it.
-    app_->profiel_Aangemeld = 1;
-    app_->profiel_SessieId = service_.seed().openSession(reader_.id);
-    app_->profiel_UniqueUserId = reader_.uniqueuserid;
+    mivara::SignedInAccount account;
+    account.sessionid = service_.seed().openSession(reader_.id);
+    account.row.uniqueuserid = reader_.uniqueuserid;
+    app_->session().storeSignedInAccount(account);
   }
   ~WallRun() {
     app_.reset();

@@ -7,7 +7,8 @@ namespace mivara {
 
 FeedLoader::FeedLoader(App& app, engine::Group& view, SceneStash& stash) : stash_(stash) {
   image_ = app.engine().display().newImage(view, "images/loader.png", engine::Dir::Resource, 160,
-                                           app.topY + app.screenHeight - 20, 30, 30);
+                                           app.geometry().topY + app.geometry().screenHeight - 20,
+                                           30, 30);
   if (!image_) return;
   image_->setAnchor(0.5, 0.5);
   image_->setAlpha(0);

@@ -36,7 +36,7 @@ MoodwallScreen::~MoodwallScreen() = default;
 
 void MoodwallScreen::afterBuild(const engine::SceneParams&) {
   App& app = this->app();
-  signedIn_ = app.profiel_Aangemeld == 1;
+  signedIn_ = app.profiel().profiel_Aangemeld == 1;
   wallHeader_ =
       std::make_unique<MoodwallHeader>(app, *header(), signedIn_, [this] { openComposer(); });
   feed_ = std::make_unique<PostFeed>(*this, FeedSettings::moodwall(), opener_);

@@ -19,7 +19,7 @@ void NewPostPoll::start() {
 void NewPostPoll::run() {
   App& app = screen_.app();
   // Signed off while the wall is shown: nothing is asked.
-  if (app.profiel_Aangemeld != 1) return;
+  if (app.profiel().profiel_Aangemeld != 1) return;
   const SceneFrameTicket ticket = screen_.ticket();
   ReplyHandlers handlers;
   handlers.ok = [this, ticket](const ServerReply& reply) {

@@ -7,16 +7,16 @@ namespace mivara {
 
 NewPostsBanner::NewPostsBanner(App& app, engine::Group& view, SceneStash& stash,
                                std::function<void()> onTap)
-    : stash_(stash), topY_(app.topY) {
+    : stash_(stash), topY_(app.geometry().topY) {
   engine::Display& display = app.engine().display();
   group_ = display.newGroup(view);
   group_->setName("NewPostsBanner");
   group_->setY(topY_ + kRestY);
-  auto bar = display.newRect(*group_, app.leftX, 0, app.screenWidth, 40);
+  auto bar = display.newRect(*group_, app.geometry().leftX, 0, app.geometry().screenWidth, 40);
   bar->setFill({117, 190, 233, 1});
   engine::TextSpec text;
   text.text = "Er zijn nieuwe berichten, druk hier";
-  text.font = app.fontNameRegular;
+  text.font = app.fonts().fontNameRegular;
   text.size = 14;
   text.color = {255, 255, 255, 1};
   text.width = 230;

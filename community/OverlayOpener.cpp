@@ -5,7 +5,7 @@
 namespace mivara {
 
 void OverlayOpener::showPostPopup(const std::string& postId) {
-  if (app_.profiel_Aangemeld != 1) {
+  if (app_.profiel().profiel_Aangemeld != 1) {
     app_.engine().alerts().showAlert(
         "Aanmelden",
         "Je moet aangemeld zijn voordat je posts kunnen bekijken en op posts kunt reageren.",
@@ -17,7 +17,7 @@ void OverlayOpener::showPostPopup(const std::string& postId) {
 
 bool OverlayOpener::overlayBusy() const {
   return pending_.pending() || !app_.engine().scenes().currentOverlay().empty() ||
-         !app_.activePopup.empty();
+         !app_.nav().activePopup.empty();
 }
 
 void OverlayOpener::open(const std::string& overlayId, engine::SceneParams params) {
@@ -28,7 +28,7 @@ void OverlayOpener::open(const std::string& overlayId, engine::SceneParams param
     if (!scenes.currentOverlay().empty() || !scenes.isRegistered(overlayId)) return;
     scenes.showOverlay(overlayId, params, true, engine::SceneEffect::FromRight, kSlideMs);
   });
-  app.timerStash.push_back(pending_);
+  app.stash().keepTimer(pending_);
 }
 
 }  // namespace mivara

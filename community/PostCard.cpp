@@ -77,7 +77,7 @@ void PostCard::build(engine::Group& slot, const PostItem& post, TextFill textFil
   if (!post.hasPhoto()) {
     engine::TextSpec text;
     text.text = post.description;
-    text.font = app.fontNameRegular;
+    text.font = app.fonts().fontNameRegular;
     text.size = 20;
     text.color = kWhite;
     text.width = 252;
@@ -97,13 +97,13 @@ void PostCard::build(engine::Group& slot, const PostItem& post, TextFill textFil
   }
   engine::TextSpec name;
   name.text = post.username;
-  name.font = app.fontNameBold;
+  name.font = app.fonts().fontNameBold;
   name.size = 14;
   name.color = kNameColour;
   display.newText(*group_, name, 30, 248)->setName("username");
   engine::TextSpec date;
   date.text = dateLine(post.publishAt);
-  date.font = app.fontNameRegular;
+  date.font = app.fonts().fontNameRegular;
   date.size = 12;
   date.color = kDateColour;
   display.newText(*group_, date, 30, 268)->setName("date");

@@ -42,9 +42,9 @@ PostFeed::PostFeed(SceneFrame& screen, FeedSettings settings, OverlayOpener& ope
   hooks.onRelease = [this] { arrangeImages(); };
   hooks.onGlideMove = [this](double y) { updateCurrentPage(y); };
   hooks.bottomTarget = [this](double bottom) { return bottomTarget(bottom); };
-  scroller_ = std::make_unique<TouchScroller>(app_.engine().loop(), app_.engine().input(),
-                                              screen.content().group(), app_.screenHeight, params,
-                                              std::move(hooks), nullptr);
+  scroller_ = std::make_unique<TouchScroller>(
+      app_.engine().loop(), app_.engine().input(), screen.content().group(),
+      app_.geometry().screenHeight, params, std::move(hooks), nullptr);
 }
 
 PostFeed::~PostFeed() = default;
@@ -86,7 +86,7 @@ void PostFeed::build() {
   lastPublishDate_.clear();
   showPostsFriendsOnly_ = 0;
   // As the frame leaves a page whose cursor stands at the content top.
-  screen_.content().stretchTo(app_.topY + screen_.params().contentTop);
+  screen_.content().stretchTo(app_.geometry().topY + screen_.params().contentTop);
   const SceneFrameTicket ticket = screen_.ticket();
   screen_.stash().after(kFirstLoadMs, [this, ticket] {
     if (ticket.isCurrent()) loadList();
@@ -212,7 +212,7 @@ void PostFeed::place(Slot& slot, int number, engine::Group& card) {
   }
   slot.imagesVisible = 1;
   if (number == 1) {
-    slot.group->setY(app_.topY + screen_.params().contentTop);
+    slot.group->setY(app_.geometry().topY + screen_.params().contentTop);
   } else {
     const Slot& previous = slots_[static_cast<std::size_t>(number - 2)];
     slot.group->setY(previous.group->y() + slotHeight(previous) + kSlotGap);
@@ -230,8 +230,8 @@ void PostFeed::finishPage() {
   // The group's height counts the drag surface itself, so the surface never becomes shorter.
   ContentGroup& content = screen_.content();
   const double height = content.height();
-  content.achtergrond().setSize(app_.screenWidth, height);
-  content.achtergrond().setPosition(app_.leftX, 0);
+  content.achtergrond().setSize(app_.geometry().screenWidth, height);
+  content.achtergrond().setPosition(app_.geometry().leftX, 0);
 }
 
 void PostFeed::showImagesOnPage(int page) {

@@ -9,14 +9,14 @@ SignedOutFooter::SignedOutFooter(App& app, engine::Group& view, std::function<vo
   group_ = display.newGroup(view);
   group_->setName("signedOutFooter");
   // At the bottom of the visible area.
-  group_->setY(app.topY + app.screenHeight - kHeight);
-  display.newImage(*group_, "images/background_footer.png", engine::Dir::Resource, app.leftX, 0,
-                   app.screenWidth, kHeight);
+  group_->setY(app.geometry().topY + app.geometry().screenHeight - kHeight);
+  display.newImage(*group_, "images/background_footer.png", engine::Dir::Resource,
+                   app.geometry().leftX, 0, app.geometry().screenWidth, kHeight);
   auto inner = display.newGroup(*group_);
   inner->setX(10);
   engine::TextSpec text;
   text.text = "Je bent nog niet ingelogd...";
-  text.font = app.fontNameRegular;
+  text.font = app.fonts().fontNameRegular;
   text.size = 14;
   text.color = {255, 255, 255, 1};
   display.newText(*inner, text, 10, 19);

@@ -45,7 +45,7 @@ MarkDoneRow::MarkDoneRow(App& app, engine::Group& page, const MarkDoneRowSpec& p
 
   engine::TextSpec label;
   label.text = props.text;
-  label.font = app.fontNameRegular;
+  label.font = app.fonts().fontNameRegular;
   label.size = 12;
   label.color = {87, 75, 69, 1};
   label.width = props.textWidth;

@@ -50,31 +50,26 @@ void ProfielRegistration::submit(const RegistrationInput& input, const std::stri
 void ProfielRegistration::accepted(const ServerReply& reply, const RegistrationInput& input,
                                    const std::string& adoptedPicture,
                                    const SceneFrameTicket& ticket) {
-  // a.
-  app_.profiel_SessieId = reply.answer["sessionid"].asText();
-  app_.profiel_UniqueUserId = reply.answer["uniqueuserid"].asText();
-  // b. The photo that the crop overlay saved; without one, the photo the app already knows.
-  std::string photo = app_.profiel_Foto;
+  // The photo that the crop overlay saved; without one, the photo the app already knows.
+  std::string photo = app_.profiel().profiel_Foto;
   if (!adoptedPicture.empty()) {
     photo =
         doesFileExist(app_.engine(), adoptedPicture, engine::Dir::Documents) ? adoptedPicture : "";
   }
-  // c.
-  const std::string digest = Requests::passwordDigest(input.password);
-  app_.session().rewriteAccountRow(
-      {input.username, app_.profiel_UniqueUserId, input.email, digest, "", photo});
-  // d.
-  app_.profiel_Username = input.username;
-  app_.profiel_Email = input.email;
-  app_.profiel_Password = digest;
-  app_.profiel_Aangemeld = 1;
-  app_.profiel_Foto = photo;
-  // e.
+  SignedInAccount account;
+  account.sessionid = reply.answer["sessionid"].asText();
+  account.row = {input.username,
+                 reply.answer["uniqueuserid"].asText(),
+                 input.email,
+                 Requests::passwordDigest(input.password),
+                 "",
+                 photo};
+  app_.session().storeSignedInAccount(account);
   if (photo.empty()) {
     moveOnLater(app_, ticket);
     return;
   }
-  // f. The indicator stays on until the upload has ended. A failed upload leaves the account
+  // The indicator stays on until the upload has ended. A failed upload leaves the account
   // signed in with its row naming the photo; the user is told and still moves on.
   App& app = app_;
   upload_ =
@@ -90,7 +85,7 @@ void ProfielRegistration::accepted(const ServerReply& reply, const RegistrationI
 
 void ProfielRegistration::moveOnLater(App& app, SceneFrameTicket ticket) {
   if (!ticket.isCurrent()) return;
-  app.timerStash.push_back(app.engine().loop().after(kMoveDelayMs, [&app, ticket] {
+  app.stash().keepTimer(app.engine().loop().after(kMoveDelayMs, [&app, ticket] {
     if (!ticket.isCurrent()) return;
     app.engine().scenes().gotoScene(kAfterRegistration, engine::SceneEffect::Fade, kFadeMs);
   }));

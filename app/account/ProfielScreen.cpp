@@ -151,8 +151,8 @@ void ProfielScreen::afterBuild(const engine::SceneParams&) {
   App& app = this->app();
   for (std::size_t i = 0; i < fields().size(); ++i) {
     std::weak_ptr<engine::NativeField> field = fields().at(i).field;
-    app.timerStash.push_back(app.engine().loop().after(kFieldFadeDelayMs, [&app, field] {
-      app.transitionStash.push_back(
+    app.stash().keepTimer(app.engine().loop().after(kFieldFadeDelayMs, [&app, field] {
+      app.stash().keepTransition(
           app.engine().loop().animations().to(field, {.alpha = 1}, kFieldFadeMs));
     }));
   }
@@ -210,7 +210,7 @@ void ProfielScreen::signIn() {
                                       {"OK"});
     return;
   }
-  app().pageToGo = "moodwall";
+  app().nav().pageToGo = "moodwall";
   // The address goes as typed; the session check keeps it with the digest.
   app().session().checkUserLogin(email, Requests::passwordDigest(password));
 }

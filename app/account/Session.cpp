@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/calls/Requests.h"
 #include "app/navigation/Navigation.h"
+#include "app/state/ScreenIds.h"
 
 namespace mivara {
 
@@ -10,7 +11,32 @@ namespace {
 constexpr const char* kNotActivated = "account is niet aktief";
 }  // namespace
 
-Session::Session(App& app) : app_(app), store_(app.db) {}
+Session::Session(App& app, SessionState& profiel)
+    : app_(app), profiel_(profiel), store_(app.db()) {}
+
+void Session::takeSessionPair(const std::string& sessionid, const std::string& uniqueuserid) {
+  profiel_.profiel_SessieId = sessionid;
+  profiel_.profiel_UniqueUserId = uniqueuserid;
+}
+
+void Session::clearSessionState() {
+  profiel_ = SessionState{};
+}
+
+bool Session::storeSignedInAccount(const SignedInAccount& account) {
+  const bool stored = store_.rewrite(account.row);
+  const AccountRow& row = account.row;
+  profiel_.profiel_SessieId = account.sessionid;
+  profiel_.profiel_UniqueUserId = row.uniqueuserid;
+  profiel_.profiel_Username = row.username;
+  profiel_.profiel_Email = row.email;
+  profiel_.profiel_Password = row.password;
+  profiel_.profiel_Foto = row.profilePhoto;
+  profiel_.profiel_Bio = account.bio;
+  profiel_.profiel_ActiveBackground = row.activeBackground.empty() ? "1" : row.activeBackground;
+  profiel_.profiel_Aangemeld = 1;
+  return stored;
+}
 
 void Session::openStore() {
   store_.open(app_.engine().directories().documents / "data2.db");
@@ -21,21 +47,21 @@ void Session::alert(const std::string& title, const std::string& message) {
 }
 
 void Session::openPageToGo() {
-  if (app_.pageToGo.empty()) app_.pageToGo = "moodwall";
-  if (app_.engine().scenes().currentScene() != app_.pageToGo) {
-    app_.navigation().menuLoadScene(app_.pageToGo);
+  if (app_.nav().pageToGo.empty()) app_.nav().pageToGo = screens::kMoodwall;
+  if (app_.engine().scenes().currentScene() != app_.nav().pageToGo) {
+    app_.navigation().menuLoadScene(app_.nav().pageToGo);
   }
 }
 
 void Session::checkUser() {
   if (auto account = store_.activeAccount()) {
-    app_.profiel_UserId = account->id;
-    app_.profiel_Username = account->username;
-    app_.profiel_Email = account->email;
-    app_.profiel_Password = account->password;
-    app_.profiel_Aangemeld = 1;
+    profiel_.profiel_UserId = account->id;
+    profiel_.profiel_Username = account->username;
+    profiel_.profiel_Email = account->email;
+    profiel_.profiel_Password = account->password;
+    profiel_.profiel_Aangemeld = 1;
   }
-  if (app_.profiel_Aangemeld == 1) {
+  if (profiel_.profiel_Aangemeld == 1) {
     checkUserSession();
     return;
   }
@@ -43,8 +69,8 @@ void Session::checkUser() {
 }
 
 void Session::checkUserLogin(const std::string& email, const std::string& passwordDigest) {
-  app_.profiel_Email = email;
-  app_.profiel_Password = passwordDigest;
+  profiel_.profiel_Email = email;
+  profiel_.profiel_Password = passwordDigest;
   checkUserSession();
 }
 
@@ -52,13 +78,13 @@ void Session::checkUserSession() {
   const CheckNumber check = ++newestCheck_;
   // Kept by no screen: it runs to its end whatever screen is shown.
   app_.requests().send(Call::CheckUser,
-                       {{"email", app_.profiel_Email}, {"password", app_.profiel_Password}},
+                       {{"email", profiel_.profiel_Email}, {"password", profiel_.profiel_Password}},
                        networkListenerCheckUser(check));
 }
 
 void Session::UserLogOff() {
   store_.deactivate();
-  app_.clearSessionState();
+  clearSessionState();
   ++newestCheck_;
 }
 
@@ -77,8 +103,7 @@ ReplyHandlers Session::networkListenerCheckUser(CheckNumber check) {
   };
   h.ok = [this, check](const ServerReply& reply) {
     if (!isCurrent(check)) return;
-    app_.profiel_SessieId = reply.answer["sessionid"].asText();
-    app_.profiel_UniqueUserId = reply.answer["uniqueuserid"].asText();
+    takeSessionPair(reply.answer["sessionid"].asText(), reply.answer["uniqueuserid"].asText());
     // The indicator stays on: "userdata" takes it over before this handler lets it go.
     app_.requests().send(Call::UserData, {}, networkListenerUserData(check));
   };
@@ -109,22 +134,17 @@ ReplyHandlers Session::networkListenerUserData(CheckNumber check) {
 
 void Session::signedIn(const ServerReply& userData) {
   const auto& a = userData.answer;
-  AccountRow row;
-  row.username = a["username"].asText();
-  row.uniqueuserid = app_.profiel_UniqueUserId;
-  row.email = a["email"].asText();
-  row.password = a["password"].asText();
-  row.activeBackground = a["active_background"].asText();
-  row.profilePhoto = a["profile_photo"].asText();
-  store_.rewrite(row);
-
-  app_.profiel_Username = row.username;
-  app_.profiel_Email = row.email;
-  app_.profiel_Password = row.password;
-  app_.profiel_Foto = row.profilePhoto;
-  app_.profiel_Bio = a["bio"].asText();
-  app_.profiel_ActiveBackground = row.activeBackground.empty() ? "1" : row.activeBackground;
-  app_.profiel_Aangemeld = 1;
+  SignedInAccount account;
+  account.sessionid = profiel_.profiel_SessieId;
+  account.row.username = a["username"].asText();
+  account.row.uniqueuserid = profiel_.profiel_UniqueUserId;
+  account.row.email = a["email"].asText();
+  account.row.password = a["password"].asText();
+  account.row.activeBackground = a["active_background"].asText();
+  account.row.profilePhoto = a["profile_photo"].asText();
+  account.bio = a["bio"].asText();
+  // A failed write keeps the row stored before, which still signs this account in next time.
+  storeSignedInAccount(account);
   openPageToGo();
 }
 
@@ -132,7 +152,7 @@ void Session::refused(const std::string& message) {
   alert("Inloggen", message == kNotActivated ? "Je account is nog niet geactiveerd."
                                              : "De gegevens die je invoerde komen niet overeen");
   store_.deactivate();
-  app_.clearSessionState();
+  clearSessionState();
   failedBeforeAnyScreen(false);
 }
 
@@ -141,9 +161,9 @@ void Session::failedBeforeAnyScreen(bool transferFailed) {
   // shown but the backdrop: the user is sent to sign in instead, and the stored row stays
   // active so that the next start or resume tries again.
   if (!app_.engine().scenes().currentScene().empty()) return;
-  app_.profiel_Aangemeld = 0;
+  profiel_.profiel_Aangemeld = 0;
   if (transferFailed) alert("Fout", "Controleer je internetverbinding.");
-  app_.navigation().menuLoadScene("profiel");
+  app_.navigation().menuLoadScene(screens::kProfiel);
 }
 
 }  // namespace mivara

@@ -3,21 +3,39 @@
 #include <string>
 
 #include "app/account/AccountStore.h"
+#include "app/account/SessionState.h"
 #include "app/calls/ServerReplyHandlers.h"
 
 namespace mivara {
 
 class App;
 
+// What a sign-in, a registration or a profile update takes as the signed-in account: the session
+// pair the service issued, the account row to store and the bio.
+struct SignedInAccount {
+  std::string sessionid;
+  AccountRow row;  // row.uniqueuserid is the other half of the session pair
+  std::string bio;
+
+  // The account as it is signed in now, to change a value of.
+  static SignedInAccount of(const SessionState& s) {
+    return {s.profiel_SessieId,
+            {s.profiel_Username, s.profiel_UniqueUserId, s.profiel_Email, s.profiel_Password,
+             s.profiel_ActiveBackground, s.profiel_Foto},
+            s.profiel_Bio};
+  }
+};
+
 // The session with the web service and the local account store: the check that signs the
-// stored account (or a typed sign-in) in again, and the sign-off.
+// stored account (or a typed sign-in) in again, and the sign-off. The only writer of the
+// `profiel_` values.
 //
 // Every check has a number. Only the newest check acts on its answers, and sign-off retires
 // them all: a late answer of an older check, or one after sign-off, does nothing but let the
 // activity indicator go.
 class Session {
  public:
-  explicit Session(App& app);
+  Session(App& app, SessionState& profiel);
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -33,8 +51,14 @@ class Session {
   void checkUserSession();
   // The sign-off.
   void UserLogOff();
-  // The account-row rewrite, for every place that stores the signed-in account.
-  bool rewriteAccountRow(const AccountRow& row) { return store_.rewrite(row); }
+  // The one way an account becomes the signed-in one: the row is rewritten and the values taken.
+  // False when the row could not be written; the values are taken all the same, so the caller
+  // decides what a failed write means.
+  bool storeSignedInAccount(const SignedInAccount& account);
+  // The session pair the service issued with a check, a registration or an update.
+  void takeSessionPair(const std::string& sessionid, const std::string& uniqueuserid);
+  // Every `profiel_` value back to signed out.
+  void clearSessionState();
 
  private:
   using CheckNumber = unsigned long long;
@@ -51,6 +75,7 @@ class Session {
   void alert(const std::string& title, const std::string& message);
 
   App& app_;
+  SessionState& profiel_;
   AccountStore store_;
   CheckNumber newestCheck_ = 0;
 };

@@ -44,7 +44,7 @@ std::string Requests::joinAddress(std::string_view base, std::string_view path) 
 }
 
 std::string Requests::address(std::string_view path) const {
-  return joinAddress(app_.hostname, path);
+  return joinAddress(app_.hostname(), path);
 }
 
 std::string Requests::passwordDigest(std::string_view typedPassword) {
@@ -52,7 +52,7 @@ std::string Requests::passwordDigest(std::string_view typedPassword) {
 }
 
 SessionPair Requests::sessionPair() const {
-  return {app_.profiel_SessieId, app_.profiel_UniqueUserId};
+  return {app_.profiel().profiel_SessieId, app_.profiel().profiel_UniqueUserId};
 }
 
 std::shared_ptr<Requests::Pending> Requests::begin(bool showsIndicator) {

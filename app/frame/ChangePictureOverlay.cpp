@@ -22,7 +22,9 @@ void ChangePictureOverlay::registerWith(App& app) {
 }
 
 ChangePictureOverlay::ChangePictureOverlay(App& app)
-    : app_(app), frame_(app.leftX, app.topY, app.screenWidth), stash_(app.engine().loop()) {}
+    : app_(app),
+      frame_(app.geometry().leftX, app.geometry().topY, app.geometry().screenWidth),
+      stash_(app.engine().loop()) {}
 
 ChangePictureOverlay::~ChangePictureOverlay() {
   // An overlay freed without being left (the app shutting down) takes its buttons along.
@@ -33,8 +35,8 @@ ChangePictureOverlay::~ChangePictureOverlay() {
 void ChangePictureOverlay::buildScreen(const engine::SceneParams& params) {
   if (auto it = params.find("bestand"); it != params.end()) bestand_ = it->second;
   auto& display = app_.engine().display();
-  auto background =
-      display.newRect(view(), app_.leftX, app_.topY, app_.screenWidth, app_.screenHeight);
+  auto background = display.newRect(view(), app_.geometry().leftX, app_.geometry().topY,
+                                    app_.geometry().screenWidth, app_.geometry().screenHeight);
   background->setFill(kBackground);
   background->setName("changepicture_achtergrond");
   buildPicture();
@@ -66,12 +68,13 @@ void ChangePictureOverlay::buildPicture() {
 
 void ChangePictureOverlay::buildMask() {
   auto& display = app_.engine().display();
-  const double x = app_.leftX, y = app_.topY, s = frame_.side();
+  const double x = app_.geometry().leftX, y = app_.geometry().topY, s = frame_.side();
   const engine::Bounds pieces[] = {
-      {x, y, x + app_.screenWidth, y + 100, false},
+      {x, y, x + app_.geometry().screenWidth, y + 100, false},
       {x, y + 100, x + 10, y + 100 + s, false},
       {x + 10 + s, y + 100, x + 20 + s, y + 100 + s, false},
-      {x, y + 100 + s, x + app_.screenWidth, y + 100 + s + app_.screenHeight, false},
+      {x, y + 100 + s, x + app_.geometry().screenWidth, y + 100 + s + app_.geometry().screenHeight,
+       false},
   };
   for (const auto& p : pieces) {
     auto rect = display.newRect(view(), p.xMin, p.yMin, p.width(), p.height());
@@ -84,7 +87,8 @@ void ChangePictureOverlay::buildButtons() {
   engine::Engine& platform = app_.engine();
   rotateButton_ = platform.display().newImage(
       view(), "images/button_roteren.png", engine::Dir::Resource,
-      app_.leftX + app_.screenWidth - 100, app_.topY + app_.screenHeight - 40, 100, 37);
+      app_.geometry().leftX + app_.geometry().screenWidth - 100,
+      app_.geometry().topY + app_.geometry().screenHeight - 40, 100, 37);
   if (rotateButton_) {
     rotateButton_->setName("button_roteren");
     rotateButton_->setTapListener([this](const engine::TapEvent&) { return rotate(); });
@@ -97,8 +101,8 @@ void ChangePictureOverlay::buildButtons() {
   engine::ImageButtonSpec use;
   use.defaultImage = "images/buttons/gebruiken-1.png";
   use.pressedImage = "images/buttons/gebruiken-2.png";
-  use.x = app_.leftX + app_.screenWidth - 105;
-  use.y = app_.topY + 10;
+  use.x = app_.geometry().leftX + app_.geometry().screenWidth - 105;
+  use.y = app_.geometry().topY + 10;
   use.width = 98;
   use.height = 34;
   use.onRelease = [this](engine::ImageButton&, const engine::TouchEvent&) { this->use(); };
@@ -107,8 +111,8 @@ void ChangePictureOverlay::buildButtons() {
   engine::ImageButtonSpec cancel;
   cancel.defaultImage = "images/buttons/annuleren-1.png";
   cancel.pressedImage = "images/buttons/annuleren-2.png";
-  cancel.x = app_.leftX + 5;
-  cancel.y = app_.topY + 10;
+  cancel.x = app_.geometry().leftX + 5;
+  cancel.y = app_.geometry().topY + 10;
   cancel.width = 97;
   cancel.height = 34;
   cancel.onRelease = [this](engine::ImageButton&, const engine::TouchEvent&) { this->cancel(); };

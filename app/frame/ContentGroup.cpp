@@ -8,7 +8,8 @@ ContentGroup::ContentGroup(App& app, engine::Group& view) : app_(app) {
   engine::Display& display = app.engine().display();
   group_ = display.newGroup(view);
   group_->setName("ContentGroup");
-  achtergrond_ = display.newRect(*group_, app.leftX, app.topY, app.screenWidth, app.screenHeight);
+  achtergrond_ = display.newRect(*group_, app.geometry().leftX, app.geometry().topY,
+                                 app.geometry().screenWidth, app.geometry().screenHeight);
   // Alpha 0.01 keeps it touchable while it shows nothing.
   achtergrond_->setFill({150, 150, 150, 1});
   achtergrond_->setAlpha(0.01);
@@ -26,8 +27,8 @@ void ContentGroup::stretchTo(double cursor) {
   // Its height is the cursor and its vertical centre lies at cursor / 2 - 200, so its top is
   // always 200 units above the origin.
   const double centre = cursor / 2 - 200;
-  achtergrond_->setSize(app_.screenWidth, cursor);
-  achtergrond_->setPosition(app_.leftX, centre - cursor / 2);
+  achtergrond_->setSize(app_.geometry().screenWidth, cursor);
+  achtergrond_->setPosition(app_.geometry().leftX, centre - cursor / 2);
 }
 
 std::shared_ptr<engine::ImageObject> ContentGroup::placeImage(const std::string& name, double x,

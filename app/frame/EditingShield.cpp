@@ -6,8 +6,8 @@ namespace mivara {
 
 EditingShield::EditingShield(App& app, engine::Group& view)
     : input_(app.engine().input()), loop_(app.engine().loop()) {
-  rect_ =
-      app.engine().display().newRect(view, app.leftX, app.topY, app.screenWidth, app.screenHeight);
+  rect_ = app.engine().display().newRect(view, app.geometry().leftX, app.geometry().topY,
+                                         app.geometry().screenWidth, app.geometry().screenHeight);
   rect_->setFill({0, 0, 0, 1});
   rect_->setAlpha(0.01);
   rect_->setName("EditingShield");

@@ -20,7 +20,7 @@ void FieldFollower::start() {
     return;
   }
   delay_ = app_.engine().loop().after(params_.startDelayMs, [this] { run(); });
-  app_.timerStash.push_back(delay_);
+  app_.stash().keepTimer(delay_);
 }
 
 void FieldFollower::stop() {

@@ -29,17 +29,17 @@ void SceneFrame::buildScreen(const engine::SceneParams& params) {
   // 2.
   switch (params_.pageToGo) {
     case PageToGoValue::OwnId:
-      app_.pageToGo = sceneId();
+      app_.nav().pageToGo = sceneId();
       break;
     case PageToGoValue::Prikbord:
-      app_.pageToGo = "prikbord";
+      app_.nav().pageToGo = "prikbord";
       break;
     case PageToGoValue::Unchanged:
       break;
   }
-  app_.pageTitle = params_.title;
-  if (params_.resetsResumeNewPost) app_.resumeNewPost = 0;
-  if (params_.setsActivePopup) app_.activePopup = sceneId();
+  app_.nav().pageTitle = params_.title;
+  if (params_.resetsResumeNewPost) app_.nav().resumeNewPost = 0;
+  if (params_.setsActivePopup) app_.nav().activePopup = sceneId();
   life_->current = true;
 
   // The layering, bottom to top, is background, ContentGroup, TabBar, header, EditingShield;
@@ -58,7 +58,8 @@ void SceneFrame::buildScreen(const engine::SceneParams& params) {
     view.insert(0, tabBar_->group());
   }
   // 7.
-  background_ = display.newRect(view, app_.leftX, app_.topY, app_.screenWidth, app_.screenHeight);
+  background_ = display.newRect(view, app_.geometry().leftX, app_.geometry().topY,
+                                app_.geometry().screenWidth, app_.geometry().screenHeight);
   background_->setFill({199, 226, 246, 1});
   background_->setName("background");
   view.insert(0, background_);
@@ -87,9 +88,9 @@ void SceneFrame::buildHeader() {
   engine::Display& display = engine.display();
   header_ = display.newGroup(view());
   header_->setName("header");
-  header_->setPosition(app_.leftX, app_.topY);
+  header_->setPosition(app_.geometry().leftX, app_.geometry().topY);
   display.newImage(*header_, "images/background_header.png", engine::Dir::Resource, 0, -1,
-                   app_.screenWidth * 2, 47);
+                   app_.geometry().screenWidth * 2, 47);
   if (params_.header == HeaderControl::MenuButton) {
     auto button =
         display.newImage(*header_, "images/button_menu.png", engine::Dir::Resource, 0, 0, 42, 42);
@@ -113,15 +114,15 @@ void SceneFrame::buildHeader() {
 }
 
 void SceneFrame::buildTitle() {
-  if (app_.pageTitle.empty()) return;
+  if (app_.nav().pageTitle.empty()) return;
   engine::Display& display = app_.engine().display();
   auto text = [&](const engine::Color& colour, double top, const char* name) {
     engine::TextSpec props;
-    props.text = app_.pageTitle;
-    props.font = app_.fontNameBold;
+    props.text = app_.nav().pageTitle;
+    props.font = app_.fonts().fontNameBold;
     props.size = 15;
     props.color = colour;
-    auto t = display.newText(*header_, props, app_.screenWidth / 2, top);
+    auto t = display.newText(*header_, props, app_.geometry().screenWidth / 2, top);
     t->setAnchor(0.5, 0);
     t->setAlpha(0);
     t->setName(name);
@@ -132,7 +133,7 @@ void SceneFrame::buildTitle() {
   title_ = text({87, 75, 69, 1}, 12, "myTitelOefening");
   auto& animations = app_.engine().loop().animations();
   for (const auto& t : {titleShade_, title_})
-    app_.transitionStash.push_back(animations.to(t, {.alpha = 1}, params_.titleFadeInMs));
+    app_.stash().keepTransition(animations.to(t, {.alpha = 1}, params_.titleFadeInMs));
 }
 
 void SceneFrame::buildScroller() {
@@ -147,11 +148,11 @@ void SceneFrame::buildScroller() {
   if (params_.rangeFromDragSurface) {
     ContentGroup& content = *content_;
     hooks.rangeBottom = [&app, &content] {
-      return app.screenHeight - content.achtergrond().height();
+      return app.geometry().screenHeight - content.achtergrond().height();
     };
   }
   scroller_ = std::make_unique<TouchScroller>(app_.engine().loop(), app_.engine().input(),
-                                              content_->group(), app_.screenHeight,
+                                              content_->group(), app_.geometry().screenHeight,
                                               params_.scroller, std::move(hooks), stash_.get());
 }
 
@@ -186,10 +187,10 @@ void SceneFrame::leaveScreen() {
   if (params_.titleFadesOut && title_) {
     auto& animations = app_.engine().loop().animations();
     for (const auto& t : {titleShade_, title_})
-      app_.transitionStash.push_back(animations.to(t, {.alpha = 0}, 200));
+      app_.stash().keepTransition(animations.to(t, {.alpha = 0}, 200));
   }
   // An overlay that is left no longer holds the overlay slot, whatever happens to its view.
-  if (params_.setsActivePopup && app_.activePopup == sceneId()) app_.activePopup = "";
+  if (params_.setsActivePopup && app_.nav().activePopup == sceneId()) app_.nav().activePopup = "";
   afterLeave();
 }
 
@@ -230,7 +231,7 @@ void SceneFrame::PageBuilder(int tab) {
   // Fields of an earlier build of the page never stay beside the new ones.
   hideTextfields();
   // 1.
-  const double contentTop = app_.topY + params_.contentTop;
+  const double contentTop = app_.geometry().topY + params_.contentTop;
   content_->setY(0);
   // 2.
   content_->clearPage();

@@ -15,8 +15,8 @@ ScreenFields::~ScreenFields() {
 
 PageField& ScreenFields::add(const FieldSpec& props, engine::FieldListener listener) {
   const bool singleLine = props.kind == engine::FieldKind::Field;
-  const double y = props.y + (singleLine ? app_.textFieldPositionCorrection : 0);
-  const double h = props.height + (singleLine ? app_.textFieldHeightCorrection : 0);
+  const double y = props.y + (singleLine ? app_.fonts().textFieldPositionCorrection : 0);
+  const double h = props.height + (singleLine ? app_.fonts().textFieldHeightCorrection : 0);
   auto& natives = app_.engine().fields();
   engine::FieldPtr field = singleLine ? natives.newField(props.x, y, props.width, h)
                                       : natives.newBox(props.x, y, props.width, h);
@@ -25,23 +25,20 @@ PageField& ScreenFields::add(const FieldSpec& props, engine::FieldListener liste
   field->setText(props.firstText);
   field->setHasBackground(props.hasBackground);
   if (props.textColor) field->setTextColor(*props.textColor);
-  field->setFont(props.font
-                     ? *props.font
-                     : engine::FieldFont{app_.fontTextObject.name, app_.fontTextObject.size});
+  field->setFont(props.font ? *props.font
+                            : engine::FieldFont{app_.fonts().fontTextObject.name,
+                                                app_.fonts().fontTextObject.size});
   field->setAlpha(props.alpha);
   field->setListener(std::move(listener));
 
   auto entry = std::make_unique<PageField>(PageField{field, props, y, y});
   fields_.push_back(std::move(entry));
-  app_.activeTextBoxes.push_back(field);
+  app_.activeTextBoxes().add(field);
   return *fields_.back();
 }
 
 void ScreenFields::unregister(const engine::NativeField* field) {
-  std::erase_if(app_.activeTextBoxes, [field](const std::weak_ptr<engine::NativeField>& w) {
-    auto f = w.lock();
-    return f && f.get() == field;
-  });
+  app_.activeTextBoxes().remove(field);
 }
 
 void ScreenFields::hideTextfields() {

@@ -10,20 +10,20 @@ TabBar::TabBar(App& app, engine::Group& view, const std::vector<TabSpec>& tabSpe
   engine::Display& display = engine.display();
   group_ = display.newGroup(view);
   group_->setName("TabBar");
-  display.newImage(*group_, "images/tab_header.png", engine::Dir::Resource, app.leftX,
-                   app.topY + 26, app.screenWidth * 2, 50);
+  display.newImage(*group_, "images/tab_header.png", engine::Dir::Resource, app.geometry().leftX,
+                   app.geometry().topY + 26, app.geometry().screenWidth * 2, 50);
 
   double rowWidth = 0;
   for (const TabSpec& props : tabSpecs) rowWidth += props.width;
   if (!tabSpecs.empty()) rowWidth += kGap * static_cast<double>(tabSpecs.size() - 1);
-  double x = app.leftX + (app.screenWidth - rowWidth) / 2;
+  double x = app.geometry().leftX + (app.geometry().screenWidth - rowWidth) / 2;
 
   int id = 1;
   for (const TabSpec& props : tabSpecs) {
     const std::string base = "images/tabs/" + props.id;
     Tab tab;
-    tab.look = display.newImage(*group_, base + "-2.png", engine::Dir::Resource, x, app.subNavY,
-                                props.width, props.height);
+    tab.look = display.newImage(*group_, base + "-2.png", engine::Dir::Resource, x,
+                                app.geometry().subNavY, props.width, props.height);
     if (tab.look) {
       tab.look->setName(props.id + "_selected");
       tab.look->setTouchListener([](const engine::TouchEvent&) { return true; });
@@ -33,7 +33,7 @@ TabBar::TabBar(App& app, engine::Group& view, const std::vector<TabSpec>& tabSpe
     b.defaultImage = base + "-1.png";
     b.pressedImage = base + "-2.png";
     b.x = x;
-    b.y = app.subNavY;
+    b.y = app.geometry().subNavY;
     b.width = props.width;
     b.height = props.height;
     b.id = id;

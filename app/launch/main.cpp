@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "app/App.h"
+#include "app/launch/AppComposition.h"
 #include "app/launch/LaunchOptions.h"
 #include "app/launch/LaunchSetup.h"
 #include "engine/backends/headless/CommandDriver.h"
@@ -62,10 +62,10 @@ mivara::Settings settingsFor(const mivara::LaunchOptions& o) {
 // before the app and go after it.
 struct HeadlessApp {
   HeadlessApp(engine::Engine& engine, mivara::Settings settings)
-      : services(engine), app(engine, std::move(settings)) {}
+      : services(engine), app(mivara::composeApp(engine, std::move(settings))) {}
 
   engine::HeadlessServices services;
-  mivara::App app;
+  std::unique_ptr<mivara::App> app;
 };
 
 int runHeadless(const mivara::LaunchOptions& options) {
@@ -75,7 +75,7 @@ int runHeadless(const mivara::LaunchOptions& options) {
     session->engine = std::make_unique<engine::Engine>(*session->clock, setupFor(options, device));
     session->host = std::make_unique<engine::HeadlessHost>(*session->engine, *session->clock);
     auto run = std::make_shared<HeadlessApp>(*session->engine, settingsFor(options));
-    run->app.start();
+    run->app->start();
     session->app = run;
     return session;
   };
@@ -110,8 +110,8 @@ int runWindow(const mivara::LaunchOptions& options) {
   engine.setMail(&mail);
   engine.setAudio(&audio);
   engine.setFacebook(&facebook);
-  mivara::App app(engine, settingsFor(options));
-  app.start();
+  auto app = mivara::composeApp(engine, settingsFor(options));
+  app->start();
   host.run();
   return 0;
 }

@@ -19,13 +19,13 @@ void Navigation::menuLoadScene(const std::string& id) {
   hideMenu();
   // 2.
   std::string destination = id;
-  if (app_.profiel_Aangemeld != 1) destination = "profiel";
+  if (app_.profiel().profiel_Aangemeld != 1) destination = "profiel";
   // 3.
   app_.menu().hideInActiveItem(destination);
   // 4.
   engine::Engine& engine = app_.engine();
   if (engine.scenes().currentScene() == destination) return;
-  app_.timerStash.push_back(engine.loop().after(kDelayMs, [&engine, destination] {
+  app_.stash().keepTimer(engine.loop().after(kDelayMs, [&engine, destination] {
     engine.scenes().gotoScene(destination, engine::SceneEffect::SlideRight, kSlideMs);
   }));
 }
@@ -46,14 +46,14 @@ bool Navigation::showMenu() {
   app_.menu().show();
   // 4. to 6.
   auto& animations = engine.loop().animations();
-  for (const auto& weak : app_.activeTextBoxes) {
+  for (const auto& weak : app_.activeTextBoxes().list()) {
     auto field = weak.lock();
     if (!field || field->isRemoved()) continue;
     const double x = field->x() + kMenuWidth;
-    if (x > kFarRight) app_.transitionStash.push_back(animations.to(field, {.alpha = 0}, 150));
-    app_.transitionStash.push_back(animations.to(field, {.x = x}, kMenuSlideMs));
+    if (x > kFarRight) app_.stash().keepTransition(animations.to(field, {.alpha = 0}, 150));
+    app_.stash().keepTransition(animations.to(field, {.x = x}, kMenuSlideMs));
   }
-  app_.transitionStash.push_back(animations.to(layer, {.x = kMenuWidth}, kMenuSlideMs));
+  app_.stash().keepTransition(animations.to(layer, {.x = kMenuWidth}, kMenuSlideMs));
   return true;
 }
 
@@ -65,14 +65,13 @@ bool Navigation::hideMenu() {
   app_.menu().hide();
   // 2. to 4.
   auto& animations = engine.loop().animations();
-  for (const auto& weak : app_.activeTextBoxes) {
+  for (const auto& weak : app_.activeTextBoxes().list()) {
     auto field = weak.lock();
     if (!field || field->isRemoved()) continue;
-    app_.transitionStash.push_back(animations.to(field, {.alpha = 1}, 300));
-    app_.transitionStash.push_back(
-        animations.to(field, {.x = field->x() - kMenuWidth}, kMenuSlideMs));
+    app_.stash().keepTransition(animations.to(field, {.alpha = 1}, 300));
+    app_.stash().keepTransition(animations.to(field, {.x = field->x() - kMenuWidth}, kMenuSlideMs));
   }
-  app_.transitionStash.push_back(animations.to(engine.scenes().layer(), {.x = 0}, kMenuSlideMs));
+  app_.stash().keepTransition(animations.to(engine.scenes().layer(), {.x = 0}, kMenuSlideMs));
   menuFlag_ = 0;
   return true;
 }

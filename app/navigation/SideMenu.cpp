@@ -40,15 +40,15 @@ SideMenu::~SideMenu() {
 }
 
 double SideMenu::columnHeight() const {
-  return std::max(kColumnHeight, app_.screenHeight);
+  return std::max(kColumnHeight, app_.geometry().screenHeight);
 }
 
 void SideMenu::loadMenu(engine::Group& menuGroup) {
   group_ = std::static_pointer_cast<engine::Group>(menuGroup.shared_from_this());
   engine::Display& display = app_.engine().display();
-  group_->setPosition(app_.leftX - kWidth, app_.topY);
+  group_->setPosition(app_.geometry().leftX - kWidth, app_.geometry().topY);
 
-  auto background = display.newRect(*group_, 0, 0, kWidth, app_.screenHeight);
+  auto background = display.newRect(*group_, 0, 0, kWidth, app_.geometry().screenHeight);
   background->setFill({50, 50, 50, 1});
   background->setName("achtergrondMenu");
 
@@ -78,7 +78,7 @@ void SideMenu::loadMenu(engine::Group& menuGroup) {
   for (const Item& item : kItems) item.icon ? buildRow(item) : buildBar(item);
 
   auto shade = display.newImage(*group_, "images/menu_shade.png", engine::Dir::Resource, 273, 0, 7,
-                                app_.screenHeight);
+                                app_.geometry().screenHeight);
   if (shade) shade->setName("menu_shade");
 
   ScrollerParams params;
@@ -88,12 +88,13 @@ void SideMenu::loadMenu(engine::Group& menuGroup) {
   // The column takes a new drag at once, checks its glide against the top of the screen and
   // springs back to its bottom whatever the screen's height.
   params.locksDuringSpringBack = false;
-  params.glideTop = app_.topY;
+  params.glideTop = app_.geometry().topY;
   params.springsToBottomWhateverL = true;
   ScrollerHooks hooks;
-  hooks.rangeBottom = [this] { return app_.screenHeight - columnHeight(); };
+  hooks.rangeBottom = [this] { return app_.geometry().screenHeight - columnHeight(); };
   scroller_ = std::make_unique<TouchScroller>(app_.engine().loop(), app_.engine().input(), group_,
-                                              app_.screenHeight, params, std::move(hooks), nullptr);
+                                              app_.geometry().screenHeight, params,
+                                              std::move(hooks), nullptr);
 }
 
 void SideMenu::buildRow(const Item& item) {
@@ -102,7 +103,7 @@ void SideMenu::buildRow(const Item& item) {
   auto label = [&](engine::Group& g, const engine::Color& colour, double y) {
     engine::TextSpec props;
     props.text = item.label;
-    props.font = app_.fontNameRegular;
+    props.font = app_.fonts().fontNameRegular;
     props.size = 14;
     props.color = colour;
     display.newText(g, props, 90, y);
@@ -154,7 +155,7 @@ void SideMenu::buildBar(const Item& item) {
   if (*item.label) {
     engine::TextSpec props;
     props.text = item.label;
-    props.font = app_.fontNameRegular;
+    props.font = app_.fonts().fontNameRegular;
     props.size = 14;
     props.color = kWhite;
     display.newText(*bar, props, 90, 7);
@@ -163,14 +164,14 @@ void SideMenu::buildBar(const Item& item) {
 
 void SideMenu::show() {
   auto& animations = app_.engine().loop().animations();
-  app_.transitionStash.push_back(animations.to(group_, {.x = app_.leftX}, kSlideMs));
+  app_.stash().keepTransition(animations.to(group_, {.x = app_.geometry().leftX}, kSlideMs));
 }
 
 void SideMenu::hide() {
   auto& animations = app_.engine().loop().animations();
   std::weak_ptr<engine::Group> weak = group_;
-  app_.transitionStash.push_back(
-      animations.to(group_, {.x = app_.leftX - kWidth}, kSlideMs, {.onComplete = [weak] {
+  app_.stash().keepTransition(
+      animations.to(group_, {.x = app_.geometry().leftX - kWidth}, kSlideMs, {.onComplete = [weak] {
                       if (auto g = weak.lock()) g->setY(0);
                     }}));
 }

@@ -19,7 +19,7 @@ TEST(EndToEndTest, AFreshInstallSendsNothingAndOpensTheSignInScreen) {
     const ScreenView& screen = harness.screen();
 
     EXPECT_EQ(harness.service().requests().size(), 0u);
-    EXPECT_EQ(harness.app().profiel_Aangemeld, 0);
+    EXPECT_EQ(harness.app().profiel().profiel_Aangemeld, 0);
     EXPECT_FALSE(screen.alert()) << screen.describe();
     EXPECT_FALSE(screen.indicatorShown());
     EXPECT_EQ(screen.overlay(), "");

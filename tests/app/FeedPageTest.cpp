@@ -75,7 +75,7 @@ TEST_F(FeedPageTest, DrawsPageOneForFeedsOfEverySize) {
     EXPECT_EQ(requests[0].fieldNames(),
               (std::vector<std::string>{"action", "sessionid", "uniqueuserid", "first_publish_date",
                                         "last_publish_date", "show_posts_friends_only"}));
-    EXPECT_EQ(requests[0].field("sessionid"), app().profiel_SessieId);
+    EXPECT_EQ(requests[0].field("sessionid"), app().profiel().profiel_SessieId);
     EXPECT_EQ(requests[0].field("uniqueuserid"), reader.uniqueuserid);
     EXPECT_EQ(requests[0].field("first_publish_date"), builtAt);
     EXPECT_EQ(requests[0].field("last_publish_date"), "");

@@ -100,11 +100,11 @@ class FeedTest : public testing::Test {
     ASSERT_TRUE(person().waitForNetwork());
     wait(1000);
     harness().clock().setUnixSeconds(kDeviceNow);
-    app().pageToGo = "moodwall";
+    app().nav().pageToGo = "moodwall";
     app().session().checkUserLogin(kEmail, digest);
     ASSERT_TRUE(person().waitForNetwork());
     wait(350 + 500);
-    ASSERT_EQ(app().profiel_Aangemeld, 1);
+    ASSERT_EQ(app().profiel().profiel_Aangemeld, 1);
     ASSERT_EQ(screen().scene(), "moodwall") << screen().describe();
   }
   // Starts the app and builds the wall while nobody is signed in, as a refused check on resume

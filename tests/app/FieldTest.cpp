@@ -51,9 +51,9 @@ TEST_F(FieldTest, SingleLineFieldsTakeTheCorrectionsAndBoxesDoNot) {
   EXPECT_EQ(f.yOrigineel, 423);
   EXPECT_EQ(s->fields().at(1).field->y(), 200);
   EXPECT_EQ(s->fields().at(1).field->height(), 40);
-  EXPECT_EQ(f.field->font().name, app().fontTextObject.name);
-  ASSERT_EQ(app().activeTextBoxes.size(), 2u);
-  EXPECT_EQ(app().activeTextBoxes[0].lock(), f.field);
+  EXPECT_EQ(f.field->font().name, app().fonts().fontTextObject.name);
+  ASSERT_EQ(app().activeTextBoxes().size(), 2u);
+  EXPECT_EQ(app().activeTextBoxes().list()[0].lock(), f.field);
 }
 
 TEST_F(FieldTest, FollowerHidesParksAndDimsByTheLinesOnceStarted) {
@@ -205,7 +205,7 @@ TEST_F(FieldTest, ObjectShiftMovesThePageObjectsThatKeepTheirPlace) {
   EXPECT_EQ(s->content().y(), 0);  // at once
   wait(100);
   frame();
-  EXPECT_EQ(picture->y(), app().topY + 90 - 110);
+  EXPECT_EQ(picture->y(), app().geometry().topY + 90 - 110);
   EXPECT_EQ(fixedPicture->y(), 700);
   EXPECT_EQ(field(s, 0).y(), 90);
 
@@ -213,7 +213,7 @@ TEST_F(FieldTest, ObjectShiftMovesThePageObjectsThatKeepTheirPlace) {
   EXPECT_EQ(s->resets, 1);  // the screen's own resetFields
   wait(200);
   frame();
-  EXPECT_EQ(picture->y(), app().topY + 90);
+  EXPECT_EQ(picture->y(), app().geometry().topY + 90);
   EXPECT_EQ(field(s, 0).y(), 200);
 }
 

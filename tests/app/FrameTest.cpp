@@ -31,24 +31,24 @@ TEST_F(FrameTest, LaysOutBackgroundPageTabsHeaderAndShieldInThatOrder) {
   auto params = tabbed();
   params.shield = mivara::ShieldKind::OwnHandler;
   define("proef", params, pageOf(300));
-  app().resumeNewPost = 1;
+  app().nav().resumeNewPost = 1;
   FrameTestScreen* s = open("proef");
   ASSERT_TRUE(s);
 
   EXPECT_EQ(childNames(s->view()), (std::vector<std::string>{"background", "ContentGroup", "TabBar",
                                                              "header", "EditingShield"}));
-  EXPECT_EQ(app().pageToGo, "proef");
-  EXPECT_EQ(app().pageTitle, "Proef");
-  EXPECT_EQ(app().resumeNewPost, 0);
+  EXPECT_EQ(app().nav().pageToGo, "proef");
+  EXPECT_EQ(app().nav().pageTitle, "Proef");
+  EXPECT_EQ(app().nav().resumeNewPost, 0);
 
   const engine::Group& header = *s->header();
-  EXPECT_EQ(header.x(), app().leftX);
-  EXPECT_EQ(header.y(), app().topY);
+  EXPECT_EQ(header.x(), app().geometry().leftX);
+  EXPECT_EQ(header.y(), app().geometry().topY);
   EXPECT_EQ(childNames(header), (std::vector<std::string>{"", "button_menu", "myTitelOefeningShade",
                                                           "myTitelOefening"}));
   const auto& strip = *header.child(0);
   EXPECT_EQ(strip.y(), -1);
-  EXPECT_EQ(strip.width(), 2 * app().screenWidth);
+  EXPECT_EQ(strip.width(), 2 * app().geometry().screenWidth);
   EXPECT_EQ(strip.height(), 47);
   const auto* menuButton = named(header, "button_menu");
   EXPECT_EQ(menuButton->width(), 42);
@@ -58,7 +58,7 @@ TEST_F(FrameTest, LaysOutBackgroundPageTabsHeaderAndShieldInThatOrder) {
   EXPECT_EQ(s->title()->text(), "Proef");
   EXPECT_EQ(s->titleShade()->y(), 13);
   EXPECT_EQ(s->title()->y(), 12);
-  EXPECT_EQ(s->title()->x(), app().screenWidth / 2);
+  EXPECT_EQ(s->title()->x(), app().geometry().screenWidth / 2);
   EXPECT_EQ(s->title()->anchorX(), 0.5);
   EXPECT_EQ(s->title()->color().r, 87);
   EXPECT_EQ(s->titleShade()->color().r, 255);
@@ -69,7 +69,8 @@ TEST_F(FrameTest, LaysOutBackgroundPageTabsHeaderAndShieldInThatOrder) {
   EXPECT_EQ(s->titleShade()->alpha(), 1);
 
   // The row of tabs is centred 2 units apart at subNavY; tab 1 shows its selected look.
-  const double left = app().leftX + (app().screenWidth - (79 + 79 + 61 + 2 * 2)) / 2;
+  const double left =
+      app().geometry().leftX + (app().geometry().screenWidth - (79 + 79 + 61 + 2 * 2)) / 2;
   const double xs[] = {left, left + 81, left + 162};
   for (int tab = 1; tab <= 3; ++tab) {
     auto* button = s->tabBar()->button(tab);
@@ -77,7 +78,7 @@ TEST_F(FrameTest, LaysOutBackgroundPageTabsHeaderAndShieldInThatOrder) {
     ASSERT_TRUE(button && look) << tab;
     EXPECT_EQ(button->id(), tab);
     EXPECT_DOUBLE_EQ(button->x(), xs[tab - 1]) << tab;
-    EXPECT_EQ(button->y(), app().subNavY);
+    EXPECT_EQ(button->y(), app().geometry().subNavY);
     EXPECT_EQ(look->source(), std::string("images/tabs/") + params.tabs[tab - 1].id + "-2.png");
     EXPECT_EQ(button->alpha(), tab == 1 ? 0 : 1) << tab;
     EXPECT_EQ(look->alpha(), tab == 1 ? 1 : 0) << tab;
@@ -85,8 +86,8 @@ TEST_F(FrameTest, LaysOutBackgroundPageTabsHeaderAndShieldInThatOrder) {
 
   const auto& shield = *s->shield()->rect();
   EXPECT_DOUBLE_EQ(shield.alpha(), 0.01);
-  EXPECT_EQ(shield.width(), app().screenWidth);
-  EXPECT_EQ(shield.height(), app().screenHeight);
+  EXPECT_EQ(shield.width(), app().geometry().screenWidth);
+  EXPECT_EQ(shield.height(), app().geometry().screenHeight);
   EXPECT_FALSE(shield.touchListener());
 }
 
@@ -101,13 +102,13 @@ TEST_F(FrameTest, OverlayHeaderCarriesTheBackArrowAndAScreenWithoutTitleDrawsNon
   for (const Case& c : cases) {
     auto params = mivara::PlainScreen::overlayParams(c.pageToGo, true, false);
     define("kaal", params);
-    app().pageToGo = "voor";
-    app().pageTitle = "oud";
+    app().nav().pageToGo = "voor";
+    app().nav().pageTitle = "oud";
     scenes().removeScene("kaal");
     FrameTestScreen* s = open("kaal");
     ASSERT_TRUE(s);
-    EXPECT_EQ(app().pageToGo, c.expected);
-    EXPECT_EQ(app().pageTitle, "");
+    EXPECT_EQ(app().nav().pageToGo, c.expected);
+    EXPECT_EQ(app().nav().pageTitle, "");
     EXPECT_FALSE(s->title());
     EXPECT_EQ(childNames(*s->header()), (std::vector<std::string>{"", "arrowback"}));
     EXPECT_EQ(childNames(s->view()),
@@ -124,14 +125,14 @@ TEST_F(FrameTest, PageBuilderEmptiesTheGroupAndStretchesTheDragSurfaceToThePage)
   });
   FrameTestScreen* s = open("proef");
   ASSERT_TRUE(s);
-  const double top = app().topY + 90;
+  const double top = app().geometry().topY + 90;
   auto& surface = s->content().achtergrond();
   EXPECT_EQ(surface.name(), "achtergrond");
   EXPECT_DOUBLE_EQ(surface.alpha(), 0.01);
   EXPECT_EQ(surface.height(), top + 120);
   EXPECT_EQ(surface.y() + surface.height() / 2, (top + 120) / 2 - 200);
-  EXPECT_EQ(surface.x(), app().leftX);
-  EXPECT_EQ(surface.width(), app().screenWidth);
+  EXPECT_EQ(surface.x(), app().geometry().leftX);
+  EXPECT_EQ(surface.width(), app().geometry().screenWidth);
 
   s->content().setY(-50);
   const mivara::SceneFrameTicket before = s->ticket();
@@ -216,12 +217,12 @@ TEST_F(FrameTest, OverlayHandlersHearOnlyWhileTheScreenIsBuiltAndTheBackArrowClo
   ASSERT_TRUE(s);
   scenes().showOverlay("post", {}, true, engine::SceneEffect::FromRight, 300);
   EXPECT_EQ(s->overlaysOpened, 1);
-  EXPECT_EQ(app().activePopup, "post");
+  EXPECT_EQ(app().nav().activePopup, "post");
   wait(300);
   ASSERT_TRUE(harness.person().tapName("arrowback"));
   wait(399);
   EXPECT_EQ(s->overlaysClosed, 0);
-  EXPECT_EQ(app().activePopup, "");  // left at the start of its slide
+  EXPECT_EQ(app().nav().activePopup, "");  // left at the start of its slide
   wait(1);
   EXPECT_EQ(s->overlaysClosed, 1);
   EXPECT_EQ(harness.screen().overlay(), "");

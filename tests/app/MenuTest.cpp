@@ -25,7 +25,7 @@ class MenuTest : public FrameFixture {
  protected:
   explicit MenuTest(HarnessOptions options = {}) : FrameFixture(std::move(options)) {}
   mivara::SideMenu& menu() { return app().menu(); }
-  engine::Group& column() { return *app().menuGroup; }
+  engine::Group& column() { return *app().menuGroup(); }
   void openMenu() {
     app().navigation().showMenu();
     wait(200);
@@ -59,18 +59,18 @@ TEST_F(MenuTest, RowsBarsAndTwinsLieWhereTheTablePutsThem) {
       {"menuButton19", 752, "Over Mivara", "overmivara"},
       {"menuButton20", 796, "Afmelden", "uitloggen"},
   };
-  EXPECT_EQ(column().x(), app().leftX - 280);
-  EXPECT_EQ(column().y(), app().topY);
+  EXPECT_EQ(column().x(), app().geometry().leftX - 280);
+  EXPECT_EQ(column().y(), app().geometry().topY);
   std::vector<std::string> order;
   for (const auto& c : column().children()) order.push_back(c->name());
   ASSERT_EQ(order.size(), 1 + 18 * 2 + 3 + 1u);
   EXPECT_EQ(order.front(), "achtergrondMenu");
   EXPECT_EQ(order.back(), "menu_shade");
-  EXPECT_EQ(column().child(0)->height(), app().screenHeight);
+  EXPECT_EQ(column().child(0)->height(), app().geometry().screenHeight);
   const auto& shade = *column().children().back();
   EXPECT_EQ(shade.x(), 273);
   EXPECT_EQ(shade.width(), 7);
-  EXPECT_EQ(shade.height(), app().screenHeight);
+  EXPECT_EQ(shade.height(), app().geometry().screenHeight);
 
   for (const Row& r : rows) {
     SCOPED_TRACE(r.label);
@@ -145,7 +145,7 @@ TEST_F(MenuTest, LightsTheRowOfTheScreenAndPutsOutAfmelden300msLater) {
 }
 
 TEST_F(MenuTest, ADragThatStartsOnARowOpensNothing) {
-  app().profiel_Aangemeld = 1;
+  app().session().storeSignedInAccount({});
   openMenu();
   harness.person().drag(140, 400, 140, 250, 300);
   wait(1500);
@@ -166,7 +166,7 @@ class ShortScreenMenuTest : public MenuTest {
 };
 
 TEST_F(ShortScreenMenuTest, TheColumnGoesUpAtMost380AndSpringsBackWithoutALock) {
-  ASSERT_EQ(app().screenHeight, 480);
+  ASSERT_EQ(app().geometry().screenHeight, 480);
   openMenu();
   auto& scroller = *menu().scroller();
   EXPECT_EQ(scroller.rangeBottom(), -380);
@@ -184,7 +184,7 @@ TEST_F(ShortScreenMenuTest, TheColumnGoesUpAtMost380AndSpringsBackWithoutALock) 
   EXPECT_TRUE(scroller.isDragging());
   harness.host().touch(engine::TouchPhase::Ended, 140, 300);
   wait(500);
-  EXPECT_EQ(column().y(), app().topY);
+  EXPECT_EQ(column().y(), app().geometry().topY);
 
   app().navigation().hideMenu();
   wait(200);
@@ -196,12 +196,12 @@ TEST_F(MenuTest, AfmeldenAsksFirstThenSignsOffAndOpensProfiel) {
   const std::string digest = engine::md5Hex("geheim123");
   harness.service().seed().createUser(
       {.username = "Sanne", .email = "sanne@example.nl", .password = digest});
-  app().pageToGo = "moodwall";
+  app().nav().pageToGo = "moodwall";
   app().session().checkUserLogin("sanne@example.nl", digest);
   ASSERT_TRUE(harness.person().waitForNetwork());
   wait(900);
   ASSERT_EQ(harness.screen().scene(), "moodwall");
-  ASSERT_EQ(app().profiel_Aangemeld, 1);
+  ASSERT_EQ(app().profiel().profiel_Aangemeld, 1);
   const auto active = harness.storeRows("SELECT isActive FROM users");
   ASSERT_EQ(active, (std::vector<std::vector<std::string>>{{"1"}}));
 
@@ -220,14 +220,14 @@ TEST_F(MenuTest, AfmeldenAsksFirstThenSignsOffAndOpensProfiel) {
   wait(1);
   EXPECT_EQ(menu().twin("menuButton20")->alpha(), 0);
   EXPECT_EQ(app().navigation().menuFlag(), 1);
-  EXPECT_EQ(app().profiel_Aangemeld, 1);
+  EXPECT_EQ(app().profiel().profiel_Aangemeld, 1);
   EXPECT_EQ(harness.screen().scene(), "moodwall");
 
   ASSERT_TRUE(harness.person().tapText("Afmelden"));
   ASSERT_TRUE(harness.person().pressAlertButton("Ja"));
   wait(1);
-  EXPECT_EQ(app().profiel_Aangemeld, 0);
-  EXPECT_EQ(app().profiel_SessieId, "");
+  EXPECT_EQ(app().profiel().profiel_Aangemeld, 0);
+  EXPECT_EQ(app().profiel().profiel_SessieId, "");
   EXPECT_EQ(harness.storeRows("SELECT isActive FROM users"),
             (std::vector<std::vector<std::string>>{{"0"}}));
   EXPECT_EQ(app().navigation().menuFlag(), 0);

@@ -49,8 +49,8 @@ class MoodwallTest : public FeedTest {
 TEST_F(MoodwallTest, BuildsItsHeaderAndLayersForASignedInUser) {
   seedPosts(3);
   launchSignedIn();
-  EXPECT_EQ(app().pageToGo, "moodwall");
-  EXPECT_EQ(app().pageTitle, "");
+  EXPECT_EQ(app().nav().pageToGo, "moodwall");
+  EXPECT_EQ(app().nav().pageTitle, "");
   const engine::Group& view = wall().view();
   std::vector<std::string> layers = names(view);
   EXPECT_EQ(layers, (std::vector<std::string>{"background", "loader", "ContentGroup",
@@ -282,11 +282,11 @@ TEST_F(MoodwallTest, OpensWhatACardStandsFor) {
   wait(300);
   ASSERT_EQ(openedPosts.size(), 1u);
   EXPECT_EQ(openedPosts[0].at("postId"), std::to_string(ids[0]));
-  EXPECT_EQ(app().activePopup, "post");
+  EXPECT_EQ(app().nav().activePopup, "post");
   harness().engine().scenes().hideOverlay();
   wait(0);
   EXPECT_EQ(screen().overlay(), "");
-  EXPECT_EQ(app().activePopup, "");
+  EXPECT_EQ(app().nav().activePopup, "");
 
   // The exercise post: a tap on its name, outside the picture area, opens the exercise.
   ASSERT_TRUE(person().tapText("Marieke"));

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/account/Session.h"
 #include "app/navigation/Navigation.h"
 #include "app/navigation/SideMenu.h"
 #include "tests/app/FrameTestScreen.h"
@@ -16,11 +17,11 @@ class NavigationTest : public FrameFixture {
   mivara::Navigation& navigation() { return app().navigation(); }
   double twinAlpha(const std::string& row) { return app().menu().twin(row)->alpha(); }
   double layerX() { return scenes().layer()->x(); }
-  void signIn() { app().profiel_Aangemeld = 1; }
+  void signIn() { app().session().storeSignedInAccount({}); }
   // A field that a screen registered, at x on the page.
   engine::FieldPtr registeredField(double x) {
     auto f = harness.engine().fields().newField(x, 300, 100, 30);
-    app().activeTextBoxes.push_back(f);
+    app().activeTextBoxes().add(f);
     return f;
   }
 };
@@ -47,7 +48,7 @@ TEST_F(NavigationTest, OpensTheDestination350msAfterTheTapWithA500msSlide) {
   EXPECT_EQ(twinAlpha("menuButton3"), 1);
   wait(200);
   frame();
-  EXPECT_EQ(app().menuGroup->x(), app().leftX - 280);  // slid out first
+  EXPECT_EQ(app().menuGroup()->x(), app().geometry().leftX - 280);  // slid out first
   EXPECT_EQ(layerX(), 0);
   wait(149 - harness.engine().loop().framePeriod());
   EXPECT_EQ(harness.screen().scene(), "moodwall");
@@ -107,7 +108,7 @@ TEST_F(NavigationTest, TheMenuButtonClosesAnOpenOrOpeningMenu) {
     wait(200);
     frame();
     EXPECT_EQ(layerX(), 0);
-    EXPECT_EQ(app().menuGroup->x(), app().leftX - 280);
+    EXPECT_EQ(app().menuGroup()->x(), app().geometry().leftX - 280);
   }
 }
 
@@ -129,7 +130,7 @@ TEST_F(NavigationTest, FieldsSlideWithTheLayerAndFadeWherePast1024) {
   EXPECT_EQ(near->alpha(), 1);
   EXPECT_EQ(far->x(), 1080);
   EXPECT_EQ(layerX(), 280);
-  EXPECT_EQ(app().menuGroup->x(), app().leftX);
+  EXPECT_EQ(app().menuGroup()->x(), app().geometry().leftX);
 
   // Closing brings every field to alpha 1 over 300 ms, also one its screen made transparent.
   near->setAlpha(0.5);

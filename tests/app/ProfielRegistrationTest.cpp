@@ -189,14 +189,14 @@ TEST_F(ProfielRegistrationTest, WithoutAPhotoTheAccountIsStoredAndTheProfileOpen
   const auto stored = service().stored().userByEmail("anna@voorbeeld.nl");
   ASSERT_TRUE(stored);
   const mivara::App& app = harness.app();
-  EXPECT_EQ(app.profiel_UniqueUserId, stored->uniqueuserid);
-  EXPECT_FALSE(app.profiel_SessieId.empty());
-  EXPECT_EQ(app.profiel_Aangemeld, 1);
-  EXPECT_EQ(app.profiel_Username, "Anna");
-  EXPECT_EQ(app.profiel_Email, "anna@voorbeeld.nl");
-  EXPECT_EQ(app.profiel_Password, digest);
-  EXPECT_EQ(app.profiel_Foto, "");
-  EXPECT_EQ(app.profiel_UserId, "");
+  EXPECT_EQ(app.profiel().profiel_UniqueUserId, stored->uniqueuserid);
+  EXPECT_FALSE(app.profiel().profiel_SessieId.empty());
+  EXPECT_EQ(app.profiel().profiel_Aangemeld, 1);
+  EXPECT_EQ(app.profiel().profiel_Username, "Anna");
+  EXPECT_EQ(app.profiel().profiel_Email, "anna@voorbeeld.nl");
+  EXPECT_EQ(app.profiel().profiel_Password, digest);
+  EXPECT_EQ(app.profiel().profiel_Foto, "");
+  EXPECT_EQ(app.profiel().profiel_UserId, "");
   EXPECT_EQ(
       accountRows(),
       (std::vector<std::vector<std::string>>{
@@ -215,7 +215,7 @@ TEST_F(ProfielRegistrationTest, WithAPhotoTheUploadFollowsTheAnswerAndTheMoveWai
   ASSERT_TRUE(stored);
   ASSERT_EQ(accountRows().size(), 1u);
   EXPECT_EQ(accountRows()[0][7], photo);
-  EXPECT_EQ(harness.app().profiel_Foto, photo);
+  EXPECT_EQ(harness.app().profiel().profiel_Foto, photo);
   person().wait(1000);
   EXPECT_EQ(screen().scene(), "profiel");
   EXPECT_TRUE(screen().indicatorShown());
@@ -230,7 +230,7 @@ TEST_F(ProfielRegistrationTest, WithAPhotoTheUploadFollowsTheAnswerAndTheMoveWai
             (std::vector<std::string>{"type", "uniqueuserid", "sessionid", "filename"}));
   EXPECT_EQ(up.field("type"), "profiel");
   EXPECT_EQ(up.field("uniqueuserid"), stored->uniqueuserid);
-  EXPECT_EQ(up.field("sessionid"), harness.app().profiel_SessieId);
+  EXPECT_EQ(up.field("sessionid"), harness.app().profiel().profiel_SessieId);
   EXPECT_EQ(up.field("filename"), photo);
   EXPECT_EQ(up.contentType, "image/jpeg");
   std::ifstream file(harness.documentsDir() / photo, std::ios::binary);
@@ -247,7 +247,7 @@ TEST_F(ProfielRegistrationTest, AFailedUploadTellsTheUserAndStillOpensTheProfile
   service().faults().add("upload.php", "profiel", Fault{FaultKind::ServerError});
   submit(kValid);
   ASSERT_TRUE(person().waitForNetwork());
-  EXPECT_EQ(harness.app().profiel_Aangemeld, 1);
+  EXPECT_EQ(harness.app().profiel().profiel_Aangemeld, 1);
   EXPECT_EQ(accountRows()[0][7], photo);
   const auto alert = screen().alert();
   ASSERT_TRUE(alert);
@@ -291,7 +291,7 @@ TEST_F(ProfielRegistrationTest, AFailedOrRefusedAnswerKeepsTheTypedTextsAndStore
   EXPECT_NE(alert->message, kConnection);
   EXPECT_EQ(alert->buttons, std::vector<std::string>{"Ok"});
 
-  EXPECT_EQ(harness.app().profiel_Aangemeld, 0);
+  EXPECT_EQ(harness.app().profiel().profiel_Aangemeld, 0);
   EXPECT_TRUE(accountRows().empty());
   person().wait(1000);
   EXPECT_EQ(screen().scene(), "profiel");

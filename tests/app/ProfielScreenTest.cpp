@@ -50,16 +50,16 @@ class ProfielScreenTest : public testing::Test {
 };
 
 TEST_F(ProfielScreenTest, ThePageHoldsItsPicturesAndSixFieldsThatFadeIn) {
-  EXPECT_EQ(harness->app().pageTitle, "Profiel");
-  EXPECT_EQ(harness->app().pageToGo, "profiel");
+  EXPECT_EQ(harness->app().nav().pageTitle, "Profiel");
+  EXPECT_EQ(harness->app().nav().pageToGo, "profiel");
   // Off an Apple phone the fields sit 15 units higher and are 20 taller.
   const double pageY[] = {438, 481, 705, 745, 785, 825};
   const bool secure[] = {false, true, false, false, true, true};
   ASSERT_EQ(screen().fields().size(), 6u);
-  ASSERT_EQ(harness->app().activeTextBoxes.size(), 6u);
+  ASSERT_EQ(harness->app().activeTextBoxes().size(), 6u);
   for (std::size_t i = 0; i < 6; ++i) {
     const auto& f = *screen().fields()[i];
-    EXPECT_EQ(harness->app().activeTextBoxes[i].lock().get(), &f) << i;
+    EXPECT_EQ(harness->app().activeTextBoxes().list()[i].lock().get(), &f) << i;
     EXPECT_EQ(f.x(), 152);
     EXPECT_EQ(f.y(), pageY[i] - 15) << i;
     EXPECT_EQ(f.width(), 130);
@@ -178,14 +178,14 @@ TEST_F(ProfielScreenTest, SignInSendsTheAddressAsTypedWithTheDigestAndOpensTheMo
   edit(kLoginPassword, "Zonnebloem7");
   endEditing();
   ASSERT_TRUE(person().tapName("buttons/inloggen"));
-  EXPECT_EQ(harness->app().pageToGo, "moodwall");
+  EXPECT_EQ(harness->app().nav().pageToGo, "moodwall");
   ASSERT_TRUE(person().waitForNetwork());
   ASSERT_EQ(checks().size(), 1u);
   EXPECT_EQ(checks()[0].field("email"), "anna@voorbeeld.nl");
   EXPECT_EQ(checks()[0].field("password"), digest);
   person().wait(400);
   EXPECT_EQ(screen().scene(), "moodwall");
-  EXPECT_EQ(harness->app().profiel_Aangemeld, 1);
+  EXPECT_EQ(harness->app().profiel().profiel_Aangemeld, 1);
 }
 
 TEST_F(ProfielScreenTest, ARefusedSignInShowsTheSessionCheckMessageAndStays) {
@@ -218,7 +218,7 @@ TEST_F(ProfielScreenTest, ARefusedSignInShowsTheSessionCheckMessageAndStays) {
     ASSERT_TRUE(person().pressAlertButton("OK"));
     person().wait(1000);
     EXPECT_EQ(screen().scene(), "profiel");
-    EXPECT_EQ(harness->app().profiel_Aangemeld, 0);
+    EXPECT_EQ(harness->app().profiel().profiel_Aangemeld, 0);
     EXPECT_EQ(field(kLoginEmail).text(), c.email);
   }
 }

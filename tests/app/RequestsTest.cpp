@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/account/Session.h"
 #include "app/calls/CallForm.h"
 #include "app/calls/CallStamp.h"
 #include "app/calls/PictureName.h"
@@ -44,10 +45,13 @@ class RequestsTest : public ::testing::Test {
   standin::SeededUser signIn() {
     auto user = harness.service().seed().createUser(
         {"anna", "anna@example.nl", mivara::Requests::passwordDigest("geheim12")});
-    app().profiel_SessieId = harness.service().seed().openSession(user.id);
-    app().profiel_UniqueUserId = user.uniqueuserid;
-    app().profiel_UserId = "1";
-    app().profiel_Aangemeld = 1;
+    // As after a start with this account stored: the check takes the row's id.
+    app().session().accountStore().rewrite(
+        {"anna", "", "anna@example.nl", mivara::Requests::passwordDigest("geheim12"), "", ""});
+    app().session().checkUser();
+    EXPECT_TRUE(person().waitForNetwork());
+    EXPECT_EQ(app().profiel().profiel_UserId, "1");
+    harness.service().requests().clear();
     return user;
   }
 
@@ -299,9 +303,14 @@ TEST_F(RequestsTest, AddressesHaveExactlyOneSlashWhateverTheBaseEndsWith) {
   }
 
   // A base address given without its slash still reaches the script, not a neighbour of it.
-  app().hostname.pop_back();
-  requests().sendNotRead(Call::GetNewTotals, {}, nullptr);
-  ASSERT_TRUE(person().waitForNetwork());
+  HarnessOptions bareBase;
+  bareBase.service = &harness.service();
+  bareBase.hostname = harness.baseUrl();
+  bareBase.hostname.pop_back();
+  AppHarness bare(bareBase);
+  bare.launch();
+  bare.app().requests().sendNotRead(Call::GetNewTotals, {}, nullptr);
+  ASSERT_TRUE(bare.person().waitForNetwork());
   ASSERT_EQ(log().size(), 1u);
   EXPECT_EQ(log().all()[0].path, "/posts_reactions.php");
 }
@@ -378,7 +387,7 @@ TEST_F(RequestsTest, TheIndicatorStaysWhileAnyMarkedCallRunsAndACancelLetsItGo) 
 TEST_F(RequestsTest, ASaveThatGoesOnWithAnUploadKeepsTheIndicatorUntilTheUploadEnds) {
   const auto user = signIn();
   harness.clock().setUnixSeconds(kFifthOfMarch);
-  const std::string name = mivara::postPictureName(harness.clock(), app().profiel_UserId);
+  const std::string name = mivara::postPictureName(harness.clock(), app().profiel().profiel_UserId);
   EXPECT_EQ(name, "post_1_202403051709640000.jpg");
   const std::string jpeg = writePhoto(name);
   auto& faults = harness.service().faults();
@@ -408,7 +417,7 @@ TEST_F(RequestsTest, ASaveThatGoesOnWithAnUploadKeepsTheIndicatorUntilTheUploadE
   EXPECT_EQ(sent[0].fieldNames(), (Names{"type", "uniqueuserid", "sessionid", "filename"}));
   EXPECT_EQ(sent[0].field("type"), "posts");
   EXPECT_EQ(sent[0].field("uniqueuserid"), user.uniqueuserid);
-  EXPECT_EQ(sent[0].field("sessionid"), app().profiel_SessieId);
+  EXPECT_EQ(sent[0].field("sessionid"), app().profiel().profiel_SessieId);
   EXPECT_EQ(sent[0].field("filename"), name);
   EXPECT_EQ(sent[0].contentType, "image/jpeg");
   EXPECT_EQ(sent[0].body, jpeg);

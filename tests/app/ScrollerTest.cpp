@@ -218,7 +218,7 @@ TEST_F(ScrollerTest, TheRangeComesFromTheBoundingBoxOrFromTheDragSurfaceAlone) {
     ASSERT_TRUE(s);
     const double surface = s->content().achtergrond().height();
     EXPECT_EQ(s->scroller().rangeBottom(),
-              app().screenHeight - (fromSurface ? surface : s->content().height()));
+              app().geometry().screenHeight - (fromSurface ? surface : s->content().height()));
     EXPECT_NE(surface, s->content().height());
     open("profiel");
   }

@@ -41,7 +41,7 @@ class Phone {
                                const std::string& digest = kDigest) {
     harness.launch();
     ASSERT_TRUE(person().waitForNetwork());
-    app().session().rewriteAccountRow({"oude naam", "oud-id", email, digest, "", ""});
+    app().session().accountStore().rewrite({"oude naam", "oud-id", email, digest, "", ""});
     service().requests().clear();
     harness.launch();
   }
@@ -79,7 +79,7 @@ TEST_F(SessionTest, AFreshInstallSendsNothingAndOpensTheSignInScreen) {
   settle();
   EXPECT_EQ(screen().scene(), "profiel");
   EXPECT_EQ(service().requests().size(), 0u);
-  EXPECT_EQ(app().profiel_Aangemeld, 0);
+  EXPECT_EQ(app().profiel().profiel_Aangemeld, 0);
   EXPECT_TRUE(storedRow().empty());
 }
 
@@ -100,14 +100,14 @@ TEST_F(SessionTest, AStoredActiveAccountSignsInAgainAndTheRowIsRewrittenFromUser
   EXPECT_EQ(screen().scene(), "prikbord");
   EXPECT_FALSE(screen().indicatorShown());
   EXPECT_FALSE(screen().alert()) << alertText();
-  EXPECT_EQ(app().profiel_Aangemeld, 1);
-  EXPECT_EQ(app().profiel_UserId, "1");
-  EXPECT_EQ(app().profiel_Username, "anna");
-  EXPECT_EQ(app().profiel_UniqueUserId, user.uniqueuserid);
-  EXPECT_FALSE(app().profiel_SessieId.empty());
-  EXPECT_EQ(app().profiel_Foto, "profielfoto_1.jpg");
-  EXPECT_EQ(app().profiel_Bio, "Mijn bio");
-  EXPECT_EQ(app().profiel_ActiveBackground, "1");  // "" in the answer
+  EXPECT_EQ(app().profiel().profiel_Aangemeld, 1);
+  EXPECT_EQ(app().profiel().profiel_UserId, "1");
+  EXPECT_EQ(app().profiel().profiel_Username, "anna");
+  EXPECT_EQ(app().profiel().profiel_UniqueUserId, user.uniqueuserid);
+  EXPECT_FALSE(app().profiel().profiel_SessieId.empty());
+  EXPECT_EQ(app().profiel().profiel_Foto, "profielfoto_1.jpg");
+  EXPECT_EQ(app().profiel().profiel_Bio, "Mijn bio");
+  EXPECT_EQ(app().profiel().profiel_ActiveBackground, "1");  // "" in the answer
   EXPECT_EQ(storedRow(), (Rows{{"1", "anna", user.uniqueuserid, "anna@example.nl", kDigest, "0", "",
                                 "profielfoto_1.jpg", "1"}}));
 }
@@ -149,15 +149,15 @@ TEST(SessionOutcomeTest, ACheckAtStartUpThatFailsEndsOnTheSignInScreen) {
                                       : kDigest);
     phone.settle();
     EXPECT_EQ(phone.alertText(), c.alert);
-    EXPECT_EQ(phone.app().profiel_Aangemeld, 0);
+    EXPECT_EQ(phone.app().profiel().profiel_Aangemeld, 0);
     EXPECT_FALSE(phone.screen().indicatorShown());
     EXPECT_EQ(phone.screen().scene(), "profiel");
     if (refused) {
       // Signed out: the row inactive with its password blanked, the session state cleared.
       EXPECT_EQ(phone.activity(), (Rows{{"0", ""}}));
-      EXPECT_EQ(phone.app().profiel_Email, "");
-      EXPECT_EQ(phone.app().profiel_Password, "");
-      EXPECT_EQ(phone.app().profiel_UserId, "");
+      EXPECT_EQ(phone.app().profiel().profiel_Email, "");
+      EXPECT_EQ(phone.app().profiel().profiel_Password, "");
+      EXPECT_EQ(phone.app().profiel().profiel_UserId, "");
       EXPECT_EQ(phone.sent("userdata"), 0u);
     } else {
       // The row stays active, so that the next start or resume tries again.
@@ -175,15 +175,15 @@ TEST_F(SessionTest, AfterSignOffNothingIsSentAtTheNextStartAndALateAnswerChanges
   EXPECT_TRUE(screen().indicatorShown());
 
   app().session().UserLogOff();
-  EXPECT_EQ(app().profiel_Aangemeld, 0);
+  EXPECT_EQ(app().profiel().profiel_Aangemeld, 0);
   EXPECT_EQ(activity(), (Rows{{"0", ""}}));
   service().faults().release("account.php", "checkuser");
   settle();
   // The answer of the check from before the sign-off only let the indicator go.
   EXPECT_FALSE(screen().indicatorShown());
   EXPECT_EQ(sent("userdata"), 0u);
-  EXPECT_EQ(app().profiel_Aangemeld, 0);
-  EXPECT_EQ(app().profiel_SessieId, "");
+  EXPECT_EQ(app().profiel().profiel_Aangemeld, 0);
+  EXPECT_EQ(app().profiel().profiel_SessieId, "");
   EXPECT_EQ(activity(), (Rows{{"0", ""}}));
 
   service().requests().clear();
@@ -221,20 +221,20 @@ TEST_F(SessionTest, AResumeKeepsTheScreenOnlyWhenTheMoodWallAskedForIt) {
   ASSERT_EQ(screen().scene(), "moodwall");
 
   // The mood wall opened the photo picker: the resume that follows leaves it shown.
-  app().pageToGo = "moodwall";
-  app().resumeNewPost = 1;
+  app().nav().pageToGo = "moodwall";
+  app().nav().resumeNewPost = 1;
   harness.engine().raise(engine::AppEvent::Resume);
   settle();
   EXPECT_EQ(sent("checkuser"), 2u);
-  EXPECT_EQ(app().resumeNewPost, 0);
-  EXPECT_EQ(app().pageToGo, "moodwall");
+  EXPECT_EQ(app().nav().resumeNewPost, 0);
+  EXPECT_EQ(app().nav().pageToGo, "moodwall");
   EXPECT_EQ(screen().scene(), "moodwall");
 
   // The next resume reopens the bulletin board.
   harness.engine().raise(engine::AppEvent::Resume);
   settle();
   EXPECT_EQ(sent("checkuser"), 3u);
-  EXPECT_EQ(app().pageToGo, "prikbord");
+  EXPECT_EQ(app().nav().pageToGo, "prikbord");
   EXPECT_EQ(screen().scene(), "prikbord");
 }
 
@@ -249,7 +249,7 @@ TEST_F(SessionTest, AFailedCheckAtAResumeLeavesTheScreenShown) {
   settle();
   EXPECT_EQ(alertText(), "");
   EXPECT_EQ(screen().scene(), "prikbord");
-  EXPECT_EQ(app().profiel_Aangemeld, 1);
+  EXPECT_EQ(app().profiel().profiel_Aangemeld, 1);
 
   // Refused at a resume: the alert over the screen shown, which stays, signed out.
   service().seed().setActive(1, false);
@@ -257,7 +257,7 @@ TEST_F(SessionTest, AFailedCheckAtAResumeLeavesTheScreenShown) {
   settle();
   EXPECT_EQ(alertText(), "Inloggen / Je account is nog niet geactiveerd. / OK");
   EXPECT_EQ(screen().scene(), "prikbord");
-  EXPECT_EQ(app().profiel_Aangemeld, 0);
+  EXPECT_EQ(app().profiel().profiel_Aangemeld, 0);
   EXPECT_EQ(activity(), (Rows{{"0", ""}}));
 }
 
@@ -268,13 +268,13 @@ TEST_F(SessionTest, ATypedSignInOpensTheMoodWallAndLeavesTheUserIdEmpty) {
   ASSERT_EQ(screen().scene(), "profiel");
   service().requests().clear();
 
-  app().pageToGo = "moodwall";
+  app().nav().pageToGo = "moodwall";
   app().session().checkUserLogin("anna@example.nl", kDigest);
-  EXPECT_EQ(app().profiel_Aangemeld, 0);
+  EXPECT_EQ(app().profiel().profiel_Aangemeld, 0);
   settle();
   EXPECT_EQ(screen().scene(), "moodwall");
-  EXPECT_EQ(app().profiel_Aangemeld, 1);
-  EXPECT_EQ(app().profiel_UserId, "");
+  EXPECT_EQ(app().profiel().profiel_Aangemeld, 1);
+  EXPECT_EQ(app().profiel().profiel_UserId, "");
   EXPECT_EQ(storedRow(), (Rows{{"1", "anna", user.uniqueuserid, "anna@example.nl", kDigest, "0", "",
                                 "profielfoto_1.jpg", "1"}}));
 
@@ -308,7 +308,7 @@ TEST_F(SessionTest, ASecondUserReplacesTheFirstAndQuotesSurviveTheRoundTrip) {
   const auto checks = service().requests().to("account.php", "checkuser");
   ASSERT_EQ(checks.size(), 1u);
   EXPECT_EQ(checks[0].field("email"), "o'neil@example.nl");
-  EXPECT_EQ(app().profiel_Username, "O'Neil \"Jo\"");
+  EXPECT_EQ(app().profiel().profiel_Username, "O'Neil \"Jo\"");
   EXPECT_EQ(screen().scene(), "prikbord");
 }
 

@@ -26,28 +26,28 @@ TEST(StartupTest, SetsTheAppWideStateForEachKindOfDevice) {
 
     EXPECT_TRUE(engine.device().statusBarHidden());
     EXPECT_FALSE(engine.device().idleTimerEnabled());
-    EXPECT_EQ(app.topY, v.topY());
-    EXPECT_EQ(app.leftX, v.leftX());
-    EXPECT_EQ(app.rightX, v.rightX());
-    EXPECT_EQ(app.bottomY, v.bottomY());
-    EXPECT_EQ(app.screenWidth, app.rightX - app.leftX);
-    EXPECT_EQ(app.screenHeight, app.bottomY - app.topY);
-    EXPECT_EQ(app.subNavY, app.topY + 45);
-    EXPECT_EQ(app.hostname, harness.baseUrl());
-    EXPECT_EQ(app.pageToGo, "prikbord");
-    EXPECT_EQ(app.activePopup, "");
-    EXPECT_EQ(app.resumeNewPost, 0);
-    EXPECT_EQ(app.fontNameRegular, "FS Me");
-    EXPECT_EQ(app.fontNameBold, "FSMe-Bold");
-    EXPECT_EQ(app.fontNameBoldItalic, "FSMe-BoldItalic");
-    EXPECT_EQ(app.fontTextObject.name, "FS Me");
-    EXPECT_EQ(app.fontTextObject.size, 13);
-    EXPECT_EQ(app.textFieldPositionCorrection, c.positionCorrection);
-    EXPECT_EQ(app.textFieldHeightCorrection, c.heightCorrection);
-    EXPECT_TRUE(app.db.isOpen());
-    EXPECT_EQ(app.profiel_Aangemeld, 0);
-    EXPECT_EQ(app.profiel_ActiveBackground, "1");
-    EXPECT_EQ(app.profiel_SessieId, "");
+    EXPECT_EQ(app.geometry().topY, v.topY());
+    EXPECT_EQ(app.geometry().leftX, v.leftX());
+    EXPECT_EQ(app.geometry().rightX, v.rightX());
+    EXPECT_EQ(app.geometry().bottomY, v.bottomY());
+    EXPECT_EQ(app.geometry().screenWidth, app.geometry().rightX - app.geometry().leftX);
+    EXPECT_EQ(app.geometry().screenHeight, app.geometry().bottomY - app.geometry().topY);
+    EXPECT_EQ(app.geometry().subNavY, app.geometry().topY + 45);
+    EXPECT_EQ(app.hostname(), harness.baseUrl());
+    EXPECT_EQ(app.nav().pageToGo, "prikbord");
+    EXPECT_EQ(app.nav().activePopup, "");
+    EXPECT_EQ(app.nav().resumeNewPost, 0);
+    EXPECT_EQ(app.fonts().fontNameRegular, "FS Me");
+    EXPECT_EQ(app.fonts().fontNameBold, "FSMe-Bold");
+    EXPECT_EQ(app.fonts().fontNameBoldItalic, "FSMe-BoldItalic");
+    EXPECT_EQ(app.fonts().fontTextObject.name, "FS Me");
+    EXPECT_EQ(app.fonts().fontTextObject.size, 13);
+    EXPECT_EQ(app.fonts().textFieldPositionCorrection, c.positionCorrection);
+    EXPECT_EQ(app.fonts().textFieldHeightCorrection, c.heightCorrection);
+    EXPECT_TRUE(app.db().isOpen());
+    EXPECT_EQ(app.profiel().profiel_Aangemeld, 0);
+    EXPECT_EQ(app.profiel().profiel_ActiveBackground, "1");
+    EXPECT_EQ(app.profiel().profiel_SessieId, "");
     // No screen opens until the session check asks for one.
     EXPECT_EQ(engine.scenes().currentScene(), "");
 
@@ -60,24 +60,24 @@ TEST(StartupTest, SetsTheAppWideStateForEachKindOfDevice) {
     EXPECT_EQ(backdrop->fill()->r, 50);
     EXPECT_EQ(backdrop->fill()->g, 50);
     EXPECT_EQ(backdrop->fill()->b, 50);
-    EXPECT_EQ(backdrop->x(), app.leftX);
-    EXPECT_EQ(backdrop->y(), app.topY);
-    EXPECT_EQ(backdrop->width(), app.screenWidth);
-    EXPECT_EQ(backdrop->height(), app.screenHeight);
+    EXPECT_EQ(backdrop->x(), app.geometry().leftX);
+    EXPECT_EQ(backdrop->y(), app.geometry().topY);
+    EXPECT_EQ(backdrop->width(), app.geometry().screenWidth);
+    EXPECT_EQ(backdrop->height(), app.geometry().screenHeight);
     const auto layer = stage.indexOf(engine.scenes().layer().get());
-    const auto menu = stage.indexOf(app.menuGroup.get());
+    const auto menu = stage.indexOf(app.menuGroup().get());
     ASSERT_TRUE(layer && menu);
     EXPECT_EQ(*layer, 1u);
     EXPECT_GT(*menu, *layer);
-    EXPECT_EQ(app.menuGroup->name(), "menuGroup");
+    EXPECT_EQ(app.menuGroup()->name(), "menuGroup");
   }
 }
 
 TEST(StartupTest, ATallScreenOpensBarsThatTheBackdropCovers) {
   AppHarness harness({DeviceProfiles::tallAndroid()});
   harness.launch();
-  EXPECT_LT(harness.app().topY, 0);
-  EXPECT_EQ(harness.app().bottomY - 570, -harness.app().topY);
+  EXPECT_LT(harness.app().geometry().topY, 0);
+  EXPECT_EQ(harness.app().geometry().bottomY - 570, -harness.app().geometry().topY);
 }
 
 TEST(StartupTest, ExitClosesTheDatabaseAndSuspendDoesNothing) {
@@ -85,9 +85,9 @@ TEST(StartupTest, ExitClosesTheDatabaseAndSuspendDoesNothing) {
   harness.launch();
   ASSERT_TRUE(harness.person().waitForNetwork());
   harness.engine().raise(engine::AppEvent::Suspend);
-  EXPECT_TRUE(harness.app().db.isOpen());
+  EXPECT_TRUE(harness.app().db().isOpen());
   harness.engine().raise(engine::AppEvent::Exit);
-  EXPECT_FALSE(harness.app().db.isOpen());
+  EXPECT_FALSE(harness.app().db().isOpen());
 }
 
 TEST(StartupTest, TheCancelFunctionsStopWhatIsPendingPassOverWhatEndedAndEmptyTheStashes) {
@@ -99,13 +99,13 @@ TEST(StartupTest, TheCancelFunctionsStopWhatIsPendingPassOverWhatEndedAndEmptyTh
   app.cancelAllTransitions();
 
   int fired = 0;
-  app.timerStash.push_back(engine.loop().after(10, [&] { ++fired; }));
-  app.timerStash.push_back(engine.loop().after(500, [&] { fired += 10; }));
+  app.stash().keepTimer(engine.loop().after(10, [&] { ++fired; }));
+  app.stash().keepTimer(engine.loop().after(500, [&] { fired += 10; }));
   auto rect = engine.display().newRect(engine.display().stage(), 0, 0, 10, 10);
   bool moved = false;
-  app.transitionStash.push_back(
+  app.stash().keepTransition(
       engine.loop().animations().to(rect, {.x = 100}, 50, {.onComplete = [&] { moved = true; }}));
-  app.transitionStash.push_back(engine.loop().animations().to(rect, {.y = 100}, 1000));
+  app.stash().keepTransition(engine.loop().animations().to(rect, {.y = 100}, 1000));
   harness.person().wait(100);  // the first timer and the first animation are over
   ASSERT_EQ(fired, 1);
   ASSERT_TRUE(moved);
@@ -113,8 +113,8 @@ TEST(StartupTest, TheCancelFunctionsStopWhatIsPendingPassOverWhatEndedAndEmptyTh
 
   app.cancelAllTimers();
   app.cancelAllTransitions();
-  EXPECT_TRUE(app.timerStash.empty());
-  EXPECT_TRUE(app.transitionStash.empty());
+  EXPECT_EQ(app.stash().pendingTimers(), 0u);
+  EXPECT_EQ(app.stash().pendingTransitions(), 0u);
   harness.person().wait(2000);
   EXPECT_EQ(fired, 1);
   EXPECT_EQ(rect->x(), 100);

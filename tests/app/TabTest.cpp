@@ -53,7 +53,7 @@ TEST_F(TabTest, TwoChoicesWithin200msRebuildTwiceForTheTabChosenLast) {
     ASSERT_TRUE(harness.person().tapName("infoentips"));
     EXPECT_EQ(s->pageToShow(), 2);
     EXPECT_TRUE(harness.screen().fields().empty());  // at the first tap
-    EXPECT_TRUE(app().activeTextBoxes.empty());
+    EXPECT_TRUE(app().activeTextBoxes().empty());
     wait(100);
     ASSERT_TRUE(harness.person().tapName("oefenen"));
     EXPECT_EQ(s->tabBar()->button(3)->alpha(), 0);
@@ -68,7 +68,7 @@ TEST_F(TabTest, TwoChoicesWithin200msRebuildTwiceForTheTabChosenLast) {
     // One page's fields, never two.
     ASSERT_EQ(harness.screen().fields().size(), 1u);
     EXPECT_EQ(s->fields().at(0).props.name, "veld3");
-    EXPECT_EQ(app().activeTextBoxes.size(), 1u);
+    EXPECT_EQ(app().activeTextBoxes().size(), 1u);
     open("profiel");
   }
 }
@@ -92,7 +92,7 @@ TEST_F(TabTest, AScreenLeftDuringTheRebuildDelayBuildsNothingMore) {
   scenes().gotoScene("ander", engine::SceneEffect::SlideRight, 500);
   wait(300);
   EXPECT_EQ(s->builds, (std::vector<int>{1}));
-  EXPECT_TRUE(app().activeTextBoxes.empty());
+  EXPECT_TRUE(app().activeTextBoxes().empty());
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class WritingExerciseEditTest : public WritingExerciseTest {
 TEST_P(WritingExerciseEditTest,
        TheEditedBoxComesUpTo90AndEverythingGoesBackWhenTheShieldIsTouched) {
   const double bottom = pictureBottom();
-  const std::array<double, 4> built = {app().topY + 90, bottom, bottom + 4, bottom + 17};
+  const std::array<double, 4> built = {app().geometry().topY + 90, bottom, bottom + 4, bottom + 17};
   for (std::size_t edited = 0; edited < 3; ++edited) {
     SCOPED_TRACE("box " + std::to_string(edited + 1));
     openWritingPage();
@@ -154,7 +154,7 @@ TEST_P(WritingExerciseEditTest, TextIsCutTo250BytesAtAWholeCharacter) {
 // nothing moves; the shield still ends editing.
 TEST_P(WritingExerciseEditTest, SignedOutEditingAnswersWithTheAlertAndMovesNothing) {
   openWritingPage();
-  app().profiel_Aangemeld = 0;
+  app().session().clearSessionState();
   const auto objects = pageObjectYs();
   tapBox(2);
   EXPECT_EQ(alertText(),
@@ -218,13 +218,13 @@ TEST_P(WritingExerciseEditTest, EveryBuildOfTheWritingPageStartsAfresh) {
   for (std::size_t i = 0; i < 3; ++i)
     EXPECT_EQ(box(i).text(), WritingExerciseScreen::kPlaceholders[i]);
   EXPECT_FALSE(exercise().markDoneRow()->isTicked());
-  EXPECT_EQ(app().activeTextBoxes.size(), 3u);
+  EXPECT_EQ(app().activeTextBoxes().size(), 3u);
 
   // Leaving the screen takes its boxes with it.
   app().navigation().menuLoadScene("handigelinks");
   wait(350 + 500);
   EXPECT_TRUE(screen().fields().empty());
-  EXPECT_TRUE(app().activeTextBoxes.empty());
+  EXPECT_TRUE(app().activeTextBoxes().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothExercises, WritingExerciseEditTest,

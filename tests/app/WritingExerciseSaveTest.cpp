@@ -67,13 +67,14 @@ TEST_P(WritingExerciseSaveTest, SendsEachBoxsOwnTextOrItsPlaceholderAfterTheChec
        {"Koffie & taart = feest", "1+1 is twee", "Zon op mijn gezicht\nheerlijk"}},
       {"signed out after writing", {{2, "Een lief berichtje"}}, true, kSignIn, {}},
   };
+  const mivara::SignedInAccount signedIn = mivara::SignedInAccount::of(app().profiel());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    app().profiel_Aangemeld = 1;
+    app().session().storeSignedInAccount(signedIn);
     openWritingPage();
     for (const auto& [i, text] : c.writes) write(i, text);
     // A session check on resume that was refused leaves the screen standing, signed out.
-    if (c.signedOut) app().profiel_Aangemeld = 0;
+    if (c.signedOut) app().session().clearSessionState();
     service().requests().clear();
     saveAndWait();
 
@@ -86,7 +87,7 @@ TEST_P(WritingExerciseSaveTest, SendsEachBoxsOwnTextOrItsPlaceholderAfterTheChec
       EXPECT_EQ(sent.fieldNames(),
                 (std::vector<std::string>{"action", "sessionid", "uniqueuserid", "description1",
                                           "description2", "description3", "moodwall"}));
-      EXPECT_EQ(sent.field("sessionid"), app().profiel_SessieId);
+      EXPECT_EQ(sent.field("sessionid"), app().profiel().profiel_SessieId);
       EXPECT_EQ(sent.field("uniqueuserid"), user.uniqueuserid);
       EXPECT_EQ((std::vector<std::string>{sent.field("description1"), sent.field("description2"),
                                           sent.field("description3")}),
@@ -189,10 +190,11 @@ TEST_P(WritingExerciseSaveTest, ConfirmsOnlyAStoredResultAndTellsEveryFailure) {
     openWritingPage();
     write(1, "Een goed gesprek");
     if (c.fault) service().faults().add(GetParam().script, "add", {*c.fault});
-    const std::string session = app().profiel_SessieId;
-    if (c.wrongSession) app().profiel_SessieId = "verlopen";
+    const mivara::SessionState signedIn = app().profiel();
+    mivara::Session& session = app().session();
+    if (c.wrongSession) session.takeSessionPair("verlopen", signedIn.profiel_UniqueUserId);
     saveAndWait();
-    app().profiel_SessieId = session;
+    session.takeSessionPair(signedIn.profiel_SessieId, signedIn.profiel_UniqueUserId);
 
     EXPECT_EQ(alertText(), c.alert) << screen().describe();
     EXPECT_FALSE(screen().indicatorShown());

@@ -55,7 +55,7 @@ class WritingExerciseTest : public testing::TestWithParam<WritingMember> {
     app().session().checkUserLogin(kEmail, digest);
     ASSERT_TRUE(person().waitForNetwork());
     wait(1000);
-    ASSERT_EQ(app().profiel_Aangemeld, 1);
+    ASSERT_EQ(app().profiel().profiel_Aangemeld, 1);
     app().navigation().menuLoadScene(GetParam().id);
     wait(350 + 500 + 600);  // the delay, the slide, and the follower's start
     ASSERT_EQ(screen().scene(), GetParam().id) << screen().describe();
@@ -81,7 +81,7 @@ class WritingExerciseTest : public testing::TestWithParam<WritingMember> {
     return *exercise().fields().at(i).field;
   }
   // The bottom of the writing page's picture, under which the mark-done row lies.
-  double pictureBottom() { return app().topY + 90 + GetParam().pictureHeight; }
+  double pictureBottom() { return app().geometry().topY + 90 + GetParam().pictureHeight; }
 
   // Chooses a tab as a finger does and lets the page be built.
   void chooseTab(const char* id) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/Settings.h"
+#include "app/launch/AppComposition.h"
 #include "app/launch/LaunchSetup.h"
 #include "engine/data/Statement.h"
 
@@ -36,8 +37,8 @@ void AppHarness::launch() {
   engine::Engine& e = *run->engine;
   run->services = std::make_unique<engine::HeadlessServices>(e);
   mivara::Settings settings;
-  settings.hostname = service_->baseUrl();
-  run->app = std::make_unique<mivara::App>(e, settings);
+  settings.hostname = options_.hostname.empty() ? service_->baseUrl() : options_.hostname;
+  run->app = mivara::composeApp(e, settings);
   run->screen = std::make_unique<ScreenView>(e);
   run->person = std::make_unique<Person>(*run->host, run->services->photos, *run->screen);
   launched_ = std::move(run);

@@ -19,6 +19,8 @@ struct HarnessOptions {
   engine::DeviceProfile device = DeviceProfiles::desktop();
   // A service the test runs itself; without one the harness starts its own, in memory.
   standin::Service* service = nullptr;
+  // The base address the app is given; "" for the service's own.
+  std::string hostname;
 };
 
 // Boots the real app headless, as the launcher does, against a stand-in service on loopback,
@@ -63,7 +65,7 @@ class AppHarness {
   const ScreenView& screen() { return *running().screen; }
 
   // The app's own store ("data2.db"), as the app holds it open.
-  engine::Database& store() { return app().db; }
+  engine::Database& store() { return app().db(); }
   // The rows of a query on the app's store, each column as text; values only as parameters.
   std::vector<std::vector<std::string>> storeRows(
       std::string_view sql, std::initializer_list<std::string_view> values = {});

@@ -1,4 +1,4 @@
-#include "app/launch/ScreenRegistry.h"
+#include "app/launch/AppComposition.h"
 
 #include <memory>
 
@@ -49,6 +49,8 @@ void registerWriting(App& app, const WritingExercise& exercise) {
 
 }  // namespace
 
+namespace {
+
 void registerScreens(App& app) {
   registerWriting(app, WritingExerciseScreen::countYourBlessings());
   registerWriting(app, WritingExerciseScreen::driePositieveDingen());
@@ -63,6 +65,14 @@ void registerScreens(App& app) {
   MoodwallScreen::registerWith(app);
   registerPlain(app, "post", PlainScreen::overlayParams(PageToGoValue::Unchanged, true, true));
   registerPlain(app, "oefening", PlainScreen::overlayParams(PageToGoValue::Prikbord, true, true));
+}
+
+}  // namespace
+
+std::unique_ptr<App> composeApp(engine::Engine& engine, Settings settings) {
+  auto app = std::make_unique<App>(engine, std::move(settings));
+  registerScreens(*app);
+  return app;
 }
 
 }  // namespace mivara

@@ -1,4 +1,4 @@
-#include "app/frame/SceneStash.h"
+#include "app/state/Stash.h"
 
 #include <algorithm>
 
@@ -25,38 +25,46 @@ std::size_t countPending(const std::vector<engine::Handle>& list) {
 
 }  // namespace
 
-SceneStash::~SceneStash() {
+Stash::~Stash() {
   cancelAll(timers_);
   cancelAll(transitions_);
 }
 
-engine::Handle SceneStash::after(double delayMs, std::function<void()> fn) {
+engine::Handle Stash::after(double delayMs, std::function<void()> fn) {
   engine::Handle h = loop_.after(delayMs, std::move(fn));
   keep(timers_, h);
   return h;
 }
 
-engine::Handle SceneStash::to(std::weak_ptr<engine::Animatable> target,
-                              const engine::AnimationTargets& end, double timeMs,
-                              engine::AnimationOptions options) {
+engine::Handle Stash::to(std::weak_ptr<engine::Animatable> target,
+                         const engine::AnimationTargets& end, double timeMs,
+                         engine::AnimationOptions options) {
   engine::Handle h = loop_.animations().to(std::move(target), end, timeMs, std::move(options));
   keep(transitions_, h);
   return h;
 }
 
-void SceneStash::cancelAllTimersScene() {
+void Stash::keepTimer(engine::Handle timer) {
+  keep(timers_, std::move(timer));
+}
+
+void Stash::keepTransition(engine::Handle transition) {
+  keep(transitions_, std::move(transition));
+}
+
+void Stash::cancelAllTimers() {
   cancelAll(timers_);
 }
 
-void SceneStash::cancelAllTransitionsScene() {
+void Stash::cancelAllTransitions() {
   cancelAll(transitions_);
 }
 
-std::size_t SceneStash::pendingTimers() const {
+std::size_t Stash::pendingTimers() const {
   return countPending(timers_);
 }
 
-std::size_t SceneStash::pendingTransitions() const {
+std::size_t Stash::pendingTransitions() const {
   return countPending(transitions_);
 }
 
