@@ -1,4 +1,5 @@
 #include "community/ExerciseType.h"
+#include "app/state/ScreenIds.h"
 
 #include <array>
 
@@ -7,17 +8,17 @@ namespace mivara {
 namespace {
 
 constexpr std::array<ExerciseType, ExerciseType::kCount> kTypes{{
-    {1, "ademfocus", 1, 0, "ademfocus.php"},
-    {2, "bodyscan", 2, 0, "bodyscan.php"},
-    {3, "countyourblessings", 3, 3, "countyourblessings.php"},
-    {4, "driepositievedingen", 4, 4, "driepositievedingen.php"},
-    {5, "dwarreloefening", 5, 0, "dwarreloefening.php"},
-    {6, "metnieuweogen", 9, 6, "metnieuweogen.php"},
-    {7, "moodmeter", 7, 0, "moodmeter.php"},
-    {8, "zelftest", 10, 8, "zelftest.php"},
-    {9, "helpendegedachten", 6, 0, "helpendegedachten.php"},
-    {10, "jijenderestvandewereld", 8, 0, "jijendewereld.php"},
-    {11, "shoutbox", 11, 0, "ditmoetikevenkwijt.php"},
+    {1, screens::kAdemfocus, 1, 0, "ademfocus.php"},
+    {2, screens::kBodyscan, 2, 0, "bodyscan.php"},
+    {3, screens::kCountYourBlessings, 3, 3, "countyourblessings.php"},
+    {4, screens::kDriePositieveDingen, 4, 4, "driepositievedingen.php"},
+    {5, screens::kDwarreloefening, 5, 0, "dwarreloefening.php"},
+    {6, screens::kMetNieuweOgen, 9, 6, "metnieuweogen.php"},
+    {7, screens::kMoodmeter, 7, 0, "moodmeter.php"},
+    {8, screens::kZelftest, 10, 8, "zelftest.php"},
+    {9, screens::kHelpendeGedachten, 6, 0, "helpendegedachten.php"},
+    {10, screens::kJijEnDeRestVanDeWereld, 8, 0, "jijendewereld.php"},
+    {11, screens::kShoutbox, 11, 0, "ditmoetikevenkwijt.php"},
 }};
 
 }  // namespace

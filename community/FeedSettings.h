@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/calls/CallTable.h"
+#include "app/state/ScreenIds.h"
 #include "community/PostItem.h"
 #include "engine/display/Group.h"
 
@@ -13,7 +14,7 @@ namespace mivara {
 // share in PostFeed.
 struct FeedSettings {
   // The screen whose answers and touches the feed serves.
-  std::string screenId = "moodwall";
+  std::string screenId = screens::kMoodwall;
   Call pageCall = Call::GetMoodwall;
   // On the mood wall `first_publish_date` becomes the newest post of page 1 once it is drawn;
   // otherwise it keeps the time of the build or refresh.

@@ -1,4 +1,5 @@
 #include "community/MoodwallScreen.h"
+#include "app/state/ScreenIds.h"
 
 #include "app/App.h"
 #include "app/navigation/Navigation.h"
@@ -21,7 +22,7 @@ SceneFrameParams MoodwallScreen::frameParams() {
   p.scroller.edgeDivisor = 2;
   p.scroller.menuClosingTouch = false;
   p.scroller.fieldsFollow = FieldsFollow::No;
-  p.scroller.locksDuringSpringBack = false;
+  p.scroller.mode = ScrollerMode::Feed;
   return p;
 }
 
@@ -37,8 +38,7 @@ MoodwallScreen::~MoodwallScreen() = default;
 void MoodwallScreen::afterBuild(const engine::SceneParams&) {
   App& app = this->app();
   signedIn_ = app.profiel().profiel_Aangemeld == 1;
-  wallHeader_ =
-      std::make_unique<MoodwallHeader>(app, *header(), signedIn_, [this] { openComposer(); });
+  wallHeader_ = std::make_unique<MoodwallHeader>(app, *header(), signedIn_, newPostNotYetBuilt());
   feed_ = std::make_unique<PostFeed>(*this, FeedSettings::moodwall(), opener_);
   feed_->build();
   banner_ = std::make_unique<NewPostsBanner>(app, view(), stash(), [this] {
@@ -49,7 +49,7 @@ void MoodwallScreen::afterBuild(const engine::SceneParams&) {
   if (signedIn_) newPostPoll_->start();
   if (!signedIn_) {
     footer_ = std::make_unique<SignedOutFooter>(
-        app, view(), [&app] { app.navigation().menuLoadScene("profiel"); });
+        app, view(), [&app] { app.navigation().menuLoadScene(screens::kProfiel); });
   }
   arrangeLayers();
 }
@@ -66,20 +66,7 @@ void MoodwallScreen::arrangeLayers() {
 }
 
 void MoodwallScreen::afterLeave() {
-  removeComposerField();
-  feed_->scroller().stop();
   newPostPoll_->stop();
-  cancelTotalsPoll();
-}
-
-void MoodwallScreen::onOverlayOpened() {
-  setComposerFieldUsable(false);
-}
-
-void MoodwallScreen::onOverlayClosed() {
-  setComposerFieldUsable(true);
-  runTotalsAfterOverlay();
-  adoptCroppedPhoto();
 }
 
 }  // namespace mivara

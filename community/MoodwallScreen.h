@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/frame/SceneFrame.h"
+#include "app/state/ScreenIds.h"
 #include "community/MoodwallHeader.h"
 #include "community/NewPostPoll.h"
 #include "community/NewPostsBanner.h"
@@ -23,7 +25,7 @@ class App;
 // composer panel, the NewPostsBanner, the header, the signed-out footer, the inert shield.
 class MoodwallScreen : public SceneFrame {
  public:
-  static constexpr const char* kId = "moodwall";
+  static constexpr const char* kId = screens::kMoodwall;
 
   static SceneFrameParams frameParams();
   static void registerWith(App& app);
@@ -41,22 +43,12 @@ class MoodwallScreen : public SceneFrame {
  protected:
   void afterBuild(const engine::SceneParams& params) override;
   void afterLeave() override;
-  void onOverlayOpened() override;
-  void onOverlayClosed() override;
 
  private:
   void arrangeLayers();
-  // Places of the new-post composer: opening it from the header zone, its text box while an
-  // overlay lies over the wall, a photo cropped meanwhile, and its text box when the wall is
-  // left.
-  void openComposer() {}
-  void setComposerFieldUsable(bool usable) { (void)usable; }
-  void adoptCroppedPhoto() {}
-  void removeComposerField() {}
-  // Places of the reaction notifications: the totals run that follows an overlay (and the
-  // list closing), and the pending totals timer, cancelled when the wall is left.
-  void runTotalsAfterOverlay() {}
-  void cancelTotalsPoll() {}
+  // Placeholder until the new-post composer exists: the header's zone takes the tap and opens
+  // nothing.
+  static std::function<void()> newPostNotYetBuilt() { return nullptr; }
 
   OverlayOpener opener_;
   bool signedIn_ = false;

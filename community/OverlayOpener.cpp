@@ -1,4 +1,5 @@
 #include "community/OverlayOpener.h"
+#include "app/state/ScreenIds.h"
 
 #include "app/App.h"
 
@@ -12,7 +13,7 @@ void OverlayOpener::showPostPopup(const std::string& postId) {
         {"OK"});
     return;
   }
-  open("post", {{"postId", postId}});
+  open(screens::kPost, {{"postId", postId}});
 }
 
 bool OverlayOpener::overlayBusy() const {

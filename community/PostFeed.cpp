@@ -14,13 +14,6 @@
 
 namespace mivara {
 
-namespace {
-
-constexpr double kFriction = 0.9;
-constexpr double kEdgeDivisor = 2;
-
-}  // namespace
-
 PostFeed::PostFeed(SceneFrame& screen, FeedSettings settings, OverlayOpener& opener)
     : app_(screen.app()),
       screen_(screen),
@@ -28,26 +21,13 @@ PostFeed::PostFeed(SceneFrame& screen, FeedSettings settings, OverlayOpener& ope
       opener_(opener),
       loader_(screen.app(), screen.view(), screen.stash()),
       random_(std::random_device{}()) {
-  ScrollerParams params;
-  params.friction = kFriction;
-  params.edgeDivisor = kEdgeDivisor;
-  params.fieldsFollow = FieldsFollow::No;
-  // A new touch is taken at once, also during a spring-back, so nothing but a page request
-  // takes the drag away; a short page at rest stays where it is.
-  params.locksDuringSpringBack = false;
-  params.springsBackAtRest = false;
-  ScrollerHooks hooks;
-  hooks.isActive = [this] { return screenIsCurrent(); };
-  hooks.checksRange = [this] { return pageCount_ > 0; };
-  hooks.onRelease = [this] { arrangeImages(); };
-  hooks.onGlideMove = [this](double y) { updateCurrentPage(y); };
-  hooks.bottomTarget = [this](double bottom) { return bottomTarget(bottom); };
-  scroller_ = std::make_unique<TouchScroller>(
-      app_.engine().loop(), app_.engine().input(), screen.content().group(),
-      app_.geometry().screenHeight, params, std::move(hooks), nullptr);
+  // The screen's frame scroller runs in feed mode and asks this feed what to do.
+  screen.scroller().setFeed(this);
 }
 
-PostFeed::~PostFeed() = default;
+PostFeed::~PostFeed() {
+  screen_.scroller().setFeed(nullptr);
+}
 
 bool PostFeed::screenIsCurrent() const {
   return !screen_.isLeft() && app_.engine().scenes().currentScene() == settings_.screenId;
@@ -74,9 +54,8 @@ void PostFeed::removeSlots() {
 }
 
 void PostFeed::build() {
-  // The feed moves the page with its own rules; the frame's plain scroller stands aside.
-  screen_.scroller().stop();
-  screen_.scroller().detach();
+  // The page takes no drag until page 1 is drawn.
+  scroller().detach();
   makeSlots();
   pageCount_ = kSlots;
   pagesLoaded_ = 1;
@@ -94,7 +73,7 @@ void PostFeed::build() {
 }
 
 void PostFeed::loadList() {
-  scroller_->detach();
+  scroller().detach();
   loader_.show();
   playLoader();
   // What the answer needs is taken now: the slot it is drawn into and the feed it belongs to.
@@ -148,7 +127,7 @@ void PostFeed::pageFailed(int slotNumber) {
   // comes again with a refresh or the next visit.
   if (slotNumber > 1 && pagesLoaded_ == slotNumber) pagesLoaded_ = slotNumber - 1;
   loader_.hide();
-  scroller_->attach();
+  scroller().attach();
 }
 
 void PostFeed::showPosts(int slotNumber) {
@@ -226,7 +205,7 @@ double PostFeed::slotHeight(const Slot& slot) const {
 
 void PostFeed::finishPage() {
   loader_.hide();
-  scroller_->attach();
+  scroller().attach();
   // The group's height counts the drag surface itself, so the surface never becomes shorter.
   ContentGroup& content = screen_.content();
   const double height = content.height();
@@ -251,23 +230,18 @@ void PostFeed::hideImagesOnPage(int page) {
 }
 
 void PostFeed::reloadPage() {
-  // 1. The polls of the mood wall are not in the stash and go on.
+  // The polls of the mood wall are not in the stash and go on.
   screen_.cancelAllTimersScene();
   screen_.cancelAllTransitionsScene();
-  // 2.
   if (banner_) banner_->slideOut();
-  // 3.
-  scroller_->stop();
-  scroller_->detach();
-  // 4.
+  scroller().stop();
+  scroller().detach();
   showPostsFriendsOnly_ = 0;
   // An answer to the feed that is being emptied is never drawn.
   pageRequest_.cancel();
   ++generation_;
-  // 5.
   removeSlots();
   screen_.content().clearPage();
-  // 6.
   lastPublishDate_.clear();
   lastPage_ = {};
   pageCount_ = kSlots;
@@ -276,10 +250,8 @@ void PostFeed::reloadPage() {
   currentPage_ = 1;
   pageLastArranged_ = 1;
   screen_.content().setY(0);
-  scroller_->resetMotion();
-  // 7.
+  scroller().resetMotion();
   firstPublishDate_ = now();
-  // 8.
   loadList();
 }
 
@@ -305,7 +277,27 @@ void PostFeed::arrangeImages() {
   pageLastArranged_ = current;
 }
 
-double PostFeed::bottomTarget(double bottom) {
+TouchScroller& PostFeed::scroller() const {
+  return screen_.scroller();
+}
+
+bool PostFeed::scrollsNow() const {
+  return screenIsCurrent();
+}
+
+bool PostFeed::hasRange() const {
+  return pageCount_ > 0;
+}
+
+void PostFeed::released() {
+  arrangeImages();
+}
+
+void PostFeed::glidedTo(double y) {
+  updateCurrentPage(y);
+}
+
+double PostFeed::bottomReached(double bottom) {
   if (pagesLoaded_ < pageCount_) {
     ++pagesLoaded_;
     loadList();

@@ -29,7 +29,7 @@ class SceneFrame;
 // Every answer and download acts only while the feed's screen is the current one, and a page
 // answer only for the feed it was asked for: a refresh starts a new generation, so an answer
 // of an earlier one is never drawn.
-class PostFeed {
+class PostFeed : private FeedScroll {
  public:
   static constexpr int kSlots = 20;
   static constexpr double kFirstLoadMs = 800;
@@ -62,7 +62,7 @@ class PostFeed {
   void setBanner(NewPostsBanner* banner) { banner_ = banner; }
 
   FeedLoader& loader() { return loader_; }
-  TouchScroller& scroller() { return *scroller_; }
+  TouchScroller& scroller() const;
   const FeedSettings& settings() const { return settings_; }
   const std::string& firstPublishDate() const { return firstPublishDate_; }
   const std::string& lastPublishDate() const { return lastPublishDate_; }
@@ -97,10 +97,14 @@ class PostFeed {
   bool screenIsCurrent() const;
   void openExercise(const PostItem& post);
   void openPromo(int number);
-  // The scroller's decisions.
+  // What the scroller asks of the feed.
+  bool scrollsNow() const override;
+  bool hasRange() const override;
+  void released() override;
+  void glidedTo(double y) override;
+  double bottomReached(double bottom) override;
   void updateCurrentPage(double y);
   void arrangeImages();
-  double bottomTarget(double bottom);
   std::string now() const;
 
   App& app_;
@@ -109,7 +113,6 @@ class PostFeed {
   OverlayOpener& opener_;
   NewPostsBanner* banner_ = nullptr;
   FeedLoader loader_;
-  std::unique_ptr<TouchScroller> scroller_;
   std::mt19937 random_;
 
   std::vector<Slot> slots_;

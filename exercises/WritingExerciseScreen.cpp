@@ -1,4 +1,5 @@
 #include "exercises/WritingExerciseScreen.h"
+#include "app/state/ScreenIds.h"
 
 #include "app/App.h"
 #include "exercises/ExerciseSave.h"
@@ -7,7 +8,7 @@
 namespace mivara {
 
 WritingExercise WritingExerciseScreen::countYourBlessings() {
-  return {"countyourblessings",
+  return {screens::kCountYourBlessings,
           "Count your blessings",
           {"images/countyb_a.png", 311, 382},
           {"images/countyb_b.png", 303, 516},
@@ -17,7 +18,7 @@ WritingExercise WritingExerciseScreen::countYourBlessings() {
 }
 
 WritingExercise WritingExerciseScreen::driePositieveDingen() {
-  return {"driepositievedingen",
+  return {screens::kDriePositieveDingen,
           "Drie positieve dingen",
           {"images/driepos_a.png", 303, 343},
           {"images/driepos_b.png", 303, 485},
@@ -70,12 +71,12 @@ double WritingExerciseScreen::layOutPage(int tab, double cursor) {
 }
 
 double WritingExerciseScreen::layOutWritingPage(double cursor) {
-  // 1. The picture, which moves with the object shift.
+  // The picture, which moves with the object shift.
   const double pictureBottom = cursor + exercise_.writing.height;
   const double end = PicturePage::layOut(
       content(), {exercise_.writing}, cursor,
       {.x = kWritingPictureX, .gapAfter = kPageEndBelowPicture, .keepsPosition = true});
-  // 2. The boxes at their fixed places on the page, registered box 1, 2, 3. They are
+  // The boxes at their fixed places on the page, registered box 1, 2, 3. They are
   // multi-line boxes, so the single-line corrections do not apply.
   for (std::size_t i = 0; i < kBoxes; ++i) {
     FieldSpec box;
@@ -92,12 +93,12 @@ double WritingExerciseScreen::layOutWritingPage(double cursor) {
     box.alpha = 1;
     addField(box);
   }
-  // 3. The mark-done row under the picture.
+  // The mark-done row under the picture.
   MarkDoneRowSpec row = MarkDoneRowSpec::at(pictureBottom);
   row.keepsPosition = true;
   markDone_ = std::make_unique<MarkDoneRow>(app(), *content().group(), row,
                                             [this] { (this->*exercise_.save)(); });
-  // 4. The frame stretches the drag surface to the end of the page.
+  // The frame stretches the drag surface to the end of the page.
   return end;
 }
 
@@ -128,15 +129,14 @@ void WritingExerciseScreen::local_check_field(PageField& field, const engine::Fi
 }
 
 void WritingExerciseScreen::editingBegan(std::size_t box) {
-  // 1. The shield ends editing from now on, and the follower pauses.
+  // The shield ends editing from now on, and the follower pauses.
   setEditingFlag(1);
   if (EditingShield* s = shield()) s->arm([this] { resetFields(); });
-  // 2. Signed out: nothing moves and the placeholder stays.
+  // Signed out: nothing moves and the placeholder stays.
   if (!ExerciseSignInCheck::passes(app())) return;
-  // 3. to 6. The placeholder goes, the boxes and the page objects shift, the page to y 0 first.
+  // The placeholder goes, the boxes and the page objects shift, the page to y 0 first.
   shifted_ = true;
   beginEditing(fields().at(box));
-  // 7.
   hideBoxesAbove(box);
 }
 
@@ -157,8 +157,8 @@ void WritingExerciseScreen::hideBoxesAbove(std::size_t box) {
 }
 
 void WritingExerciseScreen::resetFields() {
-  // 1., 2., 5. (positions) and 6.: keyboard away, page objects and boxes back to their
-  // `yOrigineel`, the shield quiet and the follower on again. Where editing began signed out
+  // Keyboard away, page objects and boxes back to their `yOrigineel`, the shield quiet and the
+  // follower on again. Where editing began signed out
   // nothing had moved, so nothing moves back.
   if (shifted_) {
     endEditing();
@@ -169,12 +169,11 @@ void WritingExerciseScreen::resetFields() {
   }
   shifted_ = false;
   if (fields().size() < kBoxes) return;
-  // 3.
   for (std::size_t i = 0; i < kBoxes; ++i) {
     PageField& f = fields().at(i);
     if (f.field->text().empty()) f.field->setText(f.props.placeholder);
   }
-  // 4. and 5. (fades)
+  // Every box fades back in.
   const engine::FieldPtr& box1 = fields().at(0).field;
   const engine::FieldPtr& box2 = fields().at(1).field;
   for (const engine::FieldPtr& b : {box1, box2}) {
@@ -197,14 +196,13 @@ void WritingExerciseScreen::save() {
     texts[i] = own ? text : f.props.placeholder;
     anyText = anyText || own;
   }
-  // 1. Before the sign-in check.
+  // Nothing written is said before the sign-in check.
   if (!anyText) {
     app().engine().alerts().showAlert(kNothingTitle, kNothingMessage, {"OK"});
     return;
   }
-  // 2.
   if (!ExerciseSignInCheck::passes(app())) return;
-  // 3. and 4. The flag goes out with the call and picks the confirmation.
+  // The flag goes out with the call and picks the confirmation.
   const bool moodwall = markDone_->isTicked();
   ExerciseSave::send(app(), exercise_.call,
                      {{"description1", texts[0]},

@@ -4,6 +4,7 @@
 
 #include "app/account/ProfielRegistrationCheck.h"
 #include "app/frame/SceneFrameTicket.h"
+#include "app/state/ScreenIds.h"
 #include "engine/core/Handle.h"
 
 namespace mivara {
@@ -18,7 +19,7 @@ struct ServerReply;
 // the app and the screen's ticket, so it never reaches a left screen.
 class ProfielRegistration {
  public:
-  static constexpr const char* kAfterRegistration = "profiel_ingelogd";
+  static constexpr const char* kAfterRegistration = screens::kProfielIngelogd;
   static constexpr double kMoveDelayMs = 450;
   static constexpr double kFadeMs = 200;
 

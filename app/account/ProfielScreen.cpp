@@ -1,4 +1,5 @@
 #include "app/account/ProfielScreen.h"
+#include "app/state/ScreenIds.h"
 
 #include "app/App.h"
 #include "app/account/Session.h"
@@ -210,7 +211,7 @@ void ProfielScreen::signIn() {
                                       {"OK"});
     return;
   }
-  app().nav().pageToGo = "moodwall";
+  app().nav().pageToGo = screens::kMoodwall;
   // The address goes as typed; the session check keeps it with the digest.
   app().session().checkUserLogin(email, Requests::passwordDigest(password));
 }

@@ -6,6 +6,7 @@
 #include "app/account/ProfielRegistration.h"
 #include "app/frame/PhotoChoice.h"
 #include "app/frame/SceneFrame.h"
+#include "app/state/ScreenIds.h"
 #include "engine/display/ImageObject.h"
 #include "engine/ui/ImageButton.h"
 
@@ -16,7 +17,7 @@ namespace mivara {
 // block (user name, e-mail address, password twice, an optional photo).
 class ProfielScreen : public SceneFrame {
  public:
-  static constexpr const char* kId = "profiel";
+  static constexpr const char* kId = screens::kProfiel;
   static constexpr double kFieldFadeDelayMs = 450;
   static constexpr double kFieldFadeMs = 200;
 

@@ -29,7 +29,7 @@ struct Requests::Pending final : engine::Cancellable {
 
 Requests::Requests(App& app)
     : app_(app),
-      http_(app.engine().loop(), app.engine().directories()),
+      http_(app.engine().http()),
       indicator_(std::make_shared<CallIndicator>(app.engine().indicator())) {}
 
 Requests::~Requests() = default;
@@ -131,9 +131,10 @@ engine::Handle Requests::upload(UploadKind kind, const std::string& pictureName,
   const auto file = app_.engine().directories().file(pictureName, engine::Dir::Documents);
   engine::HttpProgress progress;
   if (options.reportsProgress) progress = [](std::int64_t, std::int64_t) {};
-  constexpr long kUploadTimeoutMs = 90000;
+  // The engine's client holds the upload limit it was configured with.
+  constexpr long kConfiguredUploadLimit = 0;
   pending->transfer = http_.upload(address("upload.php") + "?" + query.text(), file, "image/jpeg",
-                                   kUploadTimeoutMs, std::move(onEnd), std::move(progress));
+                                   kConfiguredUploadLimit, std::move(onEnd), std::move(progress));
   return engine::Handle(pending);
 }
 

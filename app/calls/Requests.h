@@ -75,7 +75,8 @@ class Requests {
   SessionPair sessionPair() const;
 
   App& app_;
-  engine::HttpClient http_;
+  // The engine's one client, with the configured time-outs.
+  engine::HttpClient& http_;
   std::shared_ptr<CallIndicator> indicator_;
 };
 

@@ -6,6 +6,7 @@
 #include "app/frame/ChangePictureOverlayFrame.h"
 #include "app/frame/ChangePictureOverlayGestures.h"
 #include "app/frame/SceneStash.h"
+#include "app/state/ScreenIds.h"
 #include "engine/display/Display.h"
 #include "engine/scenes/Scene.h"
 #include "engine/ui/ImageButton.h"
@@ -21,7 +22,7 @@ class App;
 // changes no app-wide state and cancels nothing app-wide.
 class ChangePictureOverlay : public engine::Scene {
  public:
-  static constexpr const char* kId = "changepicture";
+  static constexpr const char* kId = screens::kChangePicture;
   static constexpr const char* kPictureName = "changepicture_foto";
 
   // Registers the overlay with the scene manager and switches multitouch on for the whole app,

@@ -21,12 +21,11 @@ void SceneFrame::buildScreen(const engine::SceneParams& params) {
   engine::Group& view = this->view();
   engine::Display& display = app_.engine().display();
 
-  // 1. Whatever app-wide work the previous screen left pending ends here.
+  // Whatever app-wide work the previous screen left pending ends here.
   if (params_.appWideCancel) {
     app_.cancelAllTimers();
     app_.cancelAllTransitions();
   }
-  // 2.
   switch (params_.pageToGo) {
     case PageToGoValue::OwnId:
       app_.nav().pageToGo = sceneId();
@@ -44,36 +43,28 @@ void SceneFrame::buildScreen(const engine::SceneParams& params) {
 
   // The layering, bottom to top, is background, ContentGroup, TabBar, header, EditingShield;
   // each part is put into its place as it is made.
-  // 3.
   if (params_.shield != ShieldKind::None) shield_ = std::make_unique<EditingShield>(app_, view);
   editing_ = 0;
-  // 4. and 5.
   buildHeader();
   buildTitle();
   view.insert(0, header_);
-  // 6.
   if (!params_.tabs.empty() || params_.tabStripHidden) {
     tabBar_ = std::make_unique<TabBar>(app_, view, params_.tabs, params_.tabStripHidden,
                                        [this](int tab) { handleButton(tab); });
     view.insert(0, tabBar_->group());
   }
-  // 7.
   background_ = display.newRect(view, app_.geometry().leftX, app_.geometry().topY,
                                 app_.geometry().screenWidth, app_.geometry().screenHeight);
   background_->setFill({199, 226, 246, 1});
   background_->setName("background");
   view.insert(0, background_);
-  // 8.
   content_ = std::make_unique<ContentGroup>(app_, view);
   view.insert(1, content_->group());
-  // 9.
   pageToShow_ = 1;
   currentTab_ = 1;
   PageBuilder(1);
-  // 10.
   buildScroller();
   scroller_->attach();
-  // 11.
   if (params_.follower) {
     follower_ =
         std::make_unique<FieldFollower>(app_, *params_.follower, *fields_, *content_, editing_);
@@ -168,22 +159,15 @@ void SceneFrame::enterScreen() {
 void SceneFrame::leaveScreen() {
   left_ = true;
   life_->current = false;
-  // 1.
   if (follower_) follower_->stop();
   // The tracker and the glide are this screen's per-frame listeners.
   if (scroller_) scroller_->stop();
-  // 2.
   cancelAllTimersScene();
   cancelAllTransitionsScene();
-  // 3.
   cancelAllRequestsScene();
-  // 4.
   fields_->hideTextfields();
-  // 5.
   if (tabBar_) tabBar_->removeButtons();
-  // 6.
   overlayHandlersRegistered_ = false;
-  // 7.
   if (params_.titleFadesOut && title_) {
     auto& animations = app_.engine().loop().animations();
     for (const auto& t : {titleShade_, title_})
@@ -204,20 +188,16 @@ void SceneFrame::overlayClosed() {
 
 bool SceneFrame::handleButton(int tab) {
   if (left_) return true;
-  // 1.
   pageToShow_ = tab;
   if (params_.tabHandler.keepsTab) currentTab_ = tab;
-  // 2.
   if (tabBar_) tabBar_->select(tab);
-  // 3.
   if (params_.tabHandler.stopsAudio) stopAllAudio();
   if (params_.tabHandler.cancelsStash) {
     cancelAllTimersScene();
     cancelAllTransitionsScene();
   }
-  // 4.
   hideTextfields();
-  // 5. The page built is the one chosen last when the timer fires.
+  // The page built is the one chosen last when the timer fires.
   stash_->after(200, [this] { PageBuilder(pageToShow_); });
   return true;
 }
@@ -230,14 +210,10 @@ void SceneFrame::PageBuilder(int tab) {
   ++life_->pageGeneration;
   // Fields of an earlier build of the page never stay beside the new ones.
   hideTextfields();
-  // 1.
   const double contentTop = app_.geometry().topY + params_.contentTop;
   content_->setY(0);
-  // 2.
   content_->clearPage();
-  // 3.
   const double cursor = layOutPage(tab, contentTop);
-  // 4.
   content_->stretchTo(cursor);
 }
 

@@ -108,7 +108,7 @@ void TouchScroller::moved(const engine::TouchEvent& event) {
   delta_ = event.y - previousFingerY_;
   previousFingerY_ = event.y;
   double y = group->y();
-  y += (y > 0 || y < bottom) ? delta_ / params_.edgeDivisor : delta_;
+  y += (y > rangeTop() || y < bottom) ? delta_ / params_.edgeDivisor : delta_;
   group->setY(y);
   if (fieldsFollowDrag() && hooks_.placeFields) hooks_.placeFields(y);
 }
@@ -116,7 +116,7 @@ void TouchScroller::moved(const engine::TouchEvent& event) {
 void TouchScroller::released(const engine::TouchEvent& event) {
   stopTracker();
   releaseFocus();
-  if (hooks_.onRelease) hooks_.onRelease();
+  if (feed_) feed_->released();
   lastFrameTime_ = event.time;
   stopGlide();
   glide_ = loop_.onFrame([this](const engine::FrameEvent& f) { glideFrame(f); });
@@ -149,27 +149,62 @@ void TouchScroller::glideFrame(const engine::FrameEvent& frame) {
   const double y = std::floor(group->y() + velocity_ * dt);
   group->setY(y);
   if (fieldsFollowGlide() && hooks_.placeFields) hooks_.placeFields(y);
-  if (hooks_.onGlideMove) hooks_.onGlideMove(y);
+  if (feed_) feed_->glidedTo(y);
   if (lastFrame) stopGlide();
 
-  if (hooks_.checksRange && !hooks_.checksRange()) return;
+  switch (params_.mode) {
+    case ScrollerMode::Page:
+      keepPageInRange(y);
+      break;
+    case ScrollerMode::Feed:
+      keepFeedInRange(y);
+      break;
+    case ScrollerMode::Column:
+      keepColumnInRange(y);
+      break;
+  }
+}
+
+void TouchScroller::keepPageInRange(double y) {
   const double bottom = rangeBottom();
-  if (y > params_.glideTop) {
-    springBackTo(params_.glideTop, kFieldsSpringTopMs);
-  } else if (y < bottom && (bottom < 0 || params_.springsToBottomWhateverL)) {
-    // The glide ends before the target is asked for: the page may have more to load beneath.
+  if (y > rangeTop()) {
+    springBackTo(rangeTop(), kFieldsSpringTopMs);
+  } else if (y < bottom && bottom < rangeTop()) {
+    springBackTo(bottom, kFieldsSpringBottomMs);
+  } else if (y < bottom) {
+    // A page no taller than the visible area belongs at its top.
+    springBackTo(rangeTop(), kFieldsSpringBottomMs);
+  }
+}
+
+void TouchScroller::keepFeedInRange(double y) {
+  if (feed_ && !feed_->hasRange()) return;
+  const double bottom = rangeBottom();
+  if (y > rangeTop()) {
+    springBackTo(rangeTop(), kFieldsSpringTopMs);
+  } else if (y < bottom && bottom < rangeTop()) {
+    // The glide ends before the target is asked for: the feed may load more beneath.
     stopGlide();
     velocity_ = 0;
-    springBackTo(hooks_.bottomTarget ? hooks_.bottomTarget(bottom) : bottom, kFieldsSpringBottomMs);
-  } else if (y < bottom && (y < params_.glideTop || params_.springsBackAtRest)) {
-    springBackTo(params_.glideTop, kFieldsSpringBottomMs);
+    springBackTo(feed_ ? feed_->bottomReached(bottom) : bottom, kFieldsSpringBottomMs);
+  } else if (y < bottom && y < rangeTop()) {
+    springBackTo(rangeTop(), kFieldsSpringBottomMs);
+  }
+}
+
+void TouchScroller::keepColumnInRange(double y) {
+  const double bottom = rangeBottom();
+  if (y > rangeTop()) {
+    springBackTo(rangeTop(), kFieldsSpringTopMs);
+  } else if (y < bottom) {
+    springBackTo(bottom, kFieldsSpringBottomMs);
   }
 }
 
 void TouchScroller::springBackTo(double target, double fieldsMs) {
   auto group = target_.lock();
   if (!group) return;
-  if (params_.locksDuringSpringBack) detach();
+  if (locksDuringSpringBack()) detach();
   velocity_ = 0;
   stopGlide();
   cancelSpringBack();
@@ -177,7 +212,7 @@ void TouchScroller::springBackTo(double target, double fieldsMs) {
                                       {.easing = engine::Easing::OutQuad});
   if (fieldsFollowGlide() && hooks_.animateFields)
     fieldSprings_ = hooks_.animateFields(target, fieldsMs);
-  if (params_.locksDuringSpringBack) {
+  if (locksDuringSpringBack()) {
     reattach_.cancel();
     auto give = [this] { attach(); };
     reattach_ = stash_ ? stash_->after(kSpringBackMs, give) : loop_.after(kSpringBackMs, give);

@@ -19,19 +19,44 @@ enum class FieldsFollow {
   No
 };
 
+// How the scroller keeps its group in its range. Each mode is one case of the glide's check.
+enum class ScrollerMode {
+  // A screen's page, range 0 to L: past an end it springs back and takes no new drag for the
+  // 400 ms of the spring-back; a page no taller than the visible area springs back to 0 at
+  // every release.
+  Page,
+  // A paged feed (FeedScroll decides): a new drag is taken at once; a glide past the bottom asks
+  // the feed where to settle, so it can load its next page; a short page at rest stays put.
+  Feed,
+  // The side menu's column, range `topY` to L: a new drag at once, and past the bottom it
+  // springs back to L whatever the column's height.
+  Column,
+};
+
 struct ScrollerParams {
+  ScrollerMode mode = ScrollerMode::Page;
   double friction = 0.8;   // F: the velocity is multiplied by it once per glide frame
   double edgeDivisor = 2;  // D: beyond the range the page moves 1/D of the finger's movement
   bool menuClosingTouch = false;
   FieldsFollow fieldsFollow = FieldsFollow::Drag;
-  // Variants: whether a spring-back takes the touch handler away for its 400 ms; the top of
-  // the range in the glide's check; whether a page above its bottom L springs back to L even
-  // when L is 0 or more (else to 0); whether a page no taller than the visible area springs
-  // back also when it already rests at the top.
-  bool locksDuringSpringBack = true;
-  double glideTop = 0;
-  bool springsToBottomWhateverL = false;
-  bool springsBackAtRest = true;
+  // The top of the range (`topY` for the column).
+  double rangeTop = 0;
+};
+
+// What a paged feed decides for its scroller (mode Feed).
+class FeedScroll {
+ public:
+  virtual ~FeedScroll() = default;
+  // The tracker and the glide act only while this holds (the feed's screen is shown).
+  virtual bool scrollsNow() const = 0;
+  // False while the page has nothing to settle into: the glide then only moves and slows it.
+  virtual bool hasRange() const = 0;
+  // At the end of a drag, before the glide starts.
+  virtual void released() = 0;
+  // Every glide frame, after the move.
+  virtual void glidedTo(double y) = 0;
+  // The glide went past the bottom L: where the page springs back to.
+  virtual double bottomReached(double bottom) = 0;
 };
 
 // What the scroller moves besides its group, and where its range ends.
@@ -43,16 +68,6 @@ struct ScrollerHooks {
   std::function<void(double groupY)> placeFields;
   std::function<std::vector<engine::Handle>(double groupY, double timeMs)> animateFields;
   std::function<void()> hideMenu;
-  // The tracker and the glide act only while this holds.
-  std::function<bool()> isActive;
-  // False while the page has nothing to settle into: the glide then only moves and slows it.
-  std::function<bool()> checksRange;
-  // At the end of a drag, before the glide starts.
-  std::function<void()> onRelease;
-  // Every glide frame, after the move.
-  std::function<void(double groupY)> onGlideMove;
-  // The glide went past the bottom L: where the page springs back to (L when not given).
-  std::function<double(double bottom)> bottomTarget;
 };
 
 // Vertical drag of a group under the finger, with a per-frame velocity tracker, a glide with
@@ -80,12 +95,17 @@ class TouchScroller {
   // Forgets the remembered finger and tracker positions and the velocity.
   void resetMotion();
 
+  // The feed whose decisions a scroller in mode Feed follows; it must outlive the scroller or
+  // be taken away first.
+  void setFeed(FeedScroll* feed) { feed_ = feed; }
+
   bool isAttached() const { return attached_; }
   bool isDragging() const { return focus_; }
   bool isGliding() const { return glide_.pending(); }
   bool isSpringingBack() const { return springBack_.pending(); }
   double velocity() const { return velocity_; }
   double rangeBottom() const;
+  double rangeTop() const { return params_.rangeTop; }
 
  private:
   bool onTouch(const engine::TouchEvent& event);
@@ -94,12 +114,17 @@ class TouchScroller {
   void released(const engine::TouchEvent& event);
   void trackVelocityscreenHolder(const engine::FrameEvent& frame);
   void glideFrame(const engine::FrameEvent& frame);
+  // The glide's check of the range, one per mode.
+  void keepPageInRange(double y);
+  void keepFeedInRange(double y);
+  void keepColumnInRange(double y);
+  bool locksDuringSpringBack() const { return params_.mode == ScrollerMode::Page; }
   void springBackTo(double target, double fieldsMs);
   void stopGlide();
   void stopTracker();
   void cancelSpringBack();
   void releaseFocus();
-  bool active() const { return !hooks_.isActive || hooks_.isActive(); }
+  bool active() const { return !feed_ || feed_->scrollsNow(); }
   bool fieldsFollowDrag() const { return params_.fieldsFollow == FieldsFollow::Drag; }
   bool fieldsFollowGlide() const { return params_.fieldsFollow != FieldsFollow::No; }
 
@@ -110,6 +135,7 @@ class TouchScroller {
   ScrollerParams params_;
   ScrollerHooks hooks_;
   SceneStash* stash_;
+  FeedScroll* feed_ = nullptr;
 
   bool attached_ = false;
   bool focus_ = false;

@@ -15,14 +15,10 @@ constexpr double kFarRight = 1024;
 }  // namespace
 
 void Navigation::menuLoadScene(const std::string& id) {
-  // 1.
   hideMenu();
-  // 2.
   std::string destination = id;
   if (app_.profiel().profiel_Aangemeld != 1) destination = "profiel";
-  // 3.
   app_.menu().hideInActiveItem(destination);
-  // 4.
   engine::Engine& engine = app_.engine();
   if (engine.scenes().currentScene() == destination) return;
   app_.stash().keepTimer(engine.loop().after(kDelayMs, [&engine, destination] {
@@ -32,19 +28,15 @@ void Navigation::menuLoadScene(const std::string& id) {
 
 bool Navigation::showMenu() {
   engine::Engine& engine = app_.engine();
-  // 1.
   hideKeyboard(engine);
-  // 2.
   const engine::GroupPtr& layer = engine.scenes().layer();
   if (layer->x() > 0) {
     hideMenu();
     return true;
   }
-  // 3.
   menuFlag_ = 1;
   app_.menu().addEvents();
   app_.menu().show();
-  // 4. to 6.
   auto& animations = engine.loop().animations();
   for (const auto& weak : app_.activeTextBoxes().list()) {
     auto field = weak.lock();
@@ -60,10 +52,8 @@ bool Navigation::showMenu() {
 bool Navigation::hideMenu() {
   if (menuFlag_ != 1) return true;
   engine::Engine& engine = app_.engine();
-  // 1.
   app_.menu().removeEvents();
   app_.menu().hide();
-  // 2. to 4.
   auto& animations = engine.loop().animations();
   for (const auto& weak : app_.activeTextBoxes().list()) {
     auto field = weak.lock();

@@ -82,14 +82,11 @@ void SideMenu::loadMenu(engine::Group& menuGroup) {
   if (shade) shade->setName("menu_shade");
 
   ScrollerParams params;
+  params.mode = ScrollerMode::Column;
   params.friction = 0.9;
   params.edgeDivisor = 2;
   params.fieldsFollow = FieldsFollow::No;
-  // The column takes a new drag at once, checks its glide against the top of the screen and
-  // springs back to its bottom whatever the screen's height.
-  params.locksDuringSpringBack = false;
-  params.glideTop = app_.geometry().topY;
-  params.springsToBottomWhateverL = true;
+  params.rangeTop = app_.geometry().topY;
   ScrollerHooks hooks;
   hooks.rangeBottom = [this] { return app_.geometry().screenHeight - columnHeight(); };
   scroller_ = std::make_unique<TouchScroller>(app_.engine().loop(), app_.engine().input(), group_,

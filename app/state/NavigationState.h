@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "app/state/ScreenIds.h"
+
 namespace mivara {
 
 // Where the app is and where it goes next: read by every screen, written by the screens' builds,
 // the overlays, the mood wall's photo choice and the navigation.
 struct NavigationState {
   // The screen that the next session check opens; "" means "moodwall".
-  std::string pageToGo = "prikbord";
+  std::string pageToGo = screens::kPrikbord;
   std::string pageTitle;
   // "post" or "oefening" while that overlay is open, else "".
   std::string activePopup;
