@@ -7,10 +7,11 @@ namespace mivaratest {
 namespace {
 
 // A fresh install has no account: start-up sends nothing and the login gate leads to the
-// sign-in screen "profiel". Until that screen is registered, no screen opens at all.
+// sign-in screen "profiel".
 TEST(EndToEndTest, AFreshInstallSendsNothingAndOpensTheSignInScreen) {
   for (const auto& device :
-       {DeviceProfiles::desktop(), DeviceProfiles::iPhone(), DeviceProfiles::tallAndroid()}) {
+       {DeviceProfiles::desktop(), DeviceProfiles::iPhone(), DeviceProfiles::tallAndroid(),
+        DeviceProfiles::tallIPhone(), DeviceProfiles::tallPixel(), DeviceProfiles::iPad()}) {
     SCOPED_TRACE(device.model);
     AppHarness harness({device});
     harness.launch();
@@ -23,12 +24,8 @@ TEST(EndToEndTest, AFreshInstallSendsNothingAndOpensTheSignInScreen) {
     EXPECT_FALSE(screen.alert()) << screen.describe();
     EXPECT_FALSE(screen.indicatorShown());
     EXPECT_EQ(screen.overlay(), "");
-    if (harness.engine().scenes().isRegistered("profiel")) {
-      EXPECT_EQ(screen.scene(), "profiel");
-      EXPECT_FALSE(screen.texts().empty()) << screen.describe();
-    } else {
-      EXPECT_EQ(screen.scene(), "");
-    }
+    EXPECT_EQ(screen.scene(), "profiel");
+    EXPECT_FALSE(screen.texts().empty()) << screen.describe();
 
     // The backdrop fills the visible area, the bars of a letterboxed screen included.
     const auto backdrop = screen.findName("backdrop");
@@ -41,9 +38,8 @@ TEST(EndToEndTest, AFreshInstallSendsNothingAndOpensTheSignInScreen) {
 
     // The account store is there, and holds no signed-in account.
     EXPECT_TRUE(std::filesystem::exists(harness.documentsDir() / "data2.db"));
-    if (!harness.storeRows("SELECT name FROM sqlite_master WHERE name = 'users'").empty()) {
-      EXPECT_TRUE(harness.storeRows("SELECT id FROM users WHERE isActive = '1'").empty());
-    }
+    ASSERT_FALSE(harness.storeRows("SELECT name FROM sqlite_master WHERE name = 'users'").empty());
+    EXPECT_TRUE(harness.storeRows("SELECT id FROM users WHERE isActive = '1'").empty());
   }
 }
 

@@ -216,10 +216,11 @@ TEST_F(ScrollerTest, TheRangeComesFromTheBoundingBoxOrFromTheDragSurfaceAlone) {
     });
     FrameTestScreen* s = open("rol");
     ASSERT_TRUE(s);
-    const double surface = s->content().achtergrond().height();
-    EXPECT_EQ(s->scroller().rangeBottom(),
-              app().geometry().screenHeight - (fromSurface ? surface : s->content().height()));
-    EXPECT_NE(surface, s->content().height());
+    // The page starts at the content top 90 under the tabs and ends at 590; the drag surface is
+    // as high as that end and starts 200 units above the origin, the picture ends at 1090. On a
+    // screen 570 high the range ends 20 units up for the surface alone, and 570 - (200 + 1090)
+    // for everything on the page.
+    EXPECT_EQ(s->scroller().rangeBottom(), fromSurface ? -20 : -720);
     open("profiel");
   }
 }

@@ -13,26 +13,36 @@ TEST(StartupTest, SetsTheAppWideStateForEachKindOfDevice) {
   struct Case {
     engine::DeviceProfile device;
     double positionCorrection, heightCorrection;
+    // The visible area in content units, from the device's pixels and its content area.
+    double topY, leftX, rightX, bottomY;
   };
-  for (const auto& c :
-       {Case{DeviceProfiles::iPhone(), 0, 0}, Case{DeviceProfiles::desktop(), -15, 20},
-        Case{DeviceProfiles::tallAndroid(), -15, 20}}) {
+  const double iPhoneTop = -(2532 / (1170 / 320.0) - 568) / 2;
+  const double pixelTop = -(2400 / 3.375 - 570) / 2;
+  const double iPadLeft = -(1536 / (2048 / 568.0) - 320) / 2;
+  for (const auto& c : {
+           Case{DeviceProfiles::iPhone(), 0, 0, 0, 0, 320, 568},
+           Case{DeviceProfiles::desktop(), -15, 20, 0, 0, 320, 570},
+           Case{DeviceProfiles::tallAndroid(), -15, 20, -3, 0, 320, 573},
+           Case{DeviceProfiles::tallIPhone(), 0, 0, iPhoneTop, 0, 320, 568 - iPhoneTop},
+           Case{DeviceProfiles::tallPixel(), -15, 20, pixelTop, 0, 320, 570 - pixelTop},
+           Case{DeviceProfiles::iPad(), 0, 0, 0, iPadLeft, 320 - iPadLeft, 568},
+       }) {
     SCOPED_TRACE(c.device.model);
     AppHarness harness({c.device});
     harness.launch();
     auto& app = harness.app();
     auto& engine = harness.engine();
-    const auto& v = engine.viewport();
 
     EXPECT_TRUE(engine.device().statusBarHidden());
     EXPECT_FALSE(engine.device().idleTimerEnabled());
-    EXPECT_EQ(app.geometry().topY, v.topY());
-    EXPECT_EQ(app.geometry().leftX, v.leftX());
-    EXPECT_EQ(app.geometry().rightX, v.rightX());
-    EXPECT_EQ(app.geometry().bottomY, v.bottomY());
-    EXPECT_EQ(app.geometry().screenWidth, app.geometry().rightX - app.geometry().leftX);
-    EXPECT_EQ(app.geometry().screenHeight, app.geometry().bottomY - app.geometry().topY);
-    EXPECT_EQ(app.geometry().subNavY, app.geometry().topY + 45);
+    const mivara::DisplayGeometry& g = app.geometry();
+    EXPECT_NEAR(g.topY, c.topY, 1e-6);
+    EXPECT_NEAR(g.leftX, c.leftX, 1e-6);
+    EXPECT_NEAR(g.rightX, c.rightX, 1e-6);
+    EXPECT_NEAR(g.bottomY, c.bottomY, 1e-6);
+    EXPECT_NEAR(g.screenWidth, c.rightX - c.leftX, 1e-6);
+    EXPECT_NEAR(g.screenHeight, c.bottomY - c.topY, 1e-6);
+    EXPECT_NEAR(g.subNavY, c.topY + 45, 1e-6);
     EXPECT_EQ(app.hostname(), harness.baseUrl());
     EXPECT_EQ(app.nav().pageToGo, "prikbord");
     EXPECT_EQ(app.nav().activePopup, "");
