@@ -74,6 +74,18 @@ void SceneFrame::buildScreen(const engine::SceneParams& params) {
   afterBuild(params);
 }
 
+PageCoordinates SceneFrame::pageCoordinates() const {
+  return PageCoordinates(app_.geometry());
+}
+
+double SceneFrame::pageY(double y) const {
+  return pageCoordinates().y(y);
+}
+
+double SceneFrame::pageX(double x) const {
+  return pageCoordinates().x(x);
+}
+
 void SceneFrame::buildHeader() {
   engine::Engine& engine = app_.engine();
   engine::Display& display = engine.display();

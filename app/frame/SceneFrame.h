@@ -6,6 +6,7 @@
 #include "app/frame/ContentGroup.h"
 #include "app/frame/EditingShield.h"
 #include "app/frame/FieldFollower.h"
+#include "app/frame/PageCoordinates.h"
 #include "app/frame/SceneFrameParams.h"
 #include "app/frame/SceneFrameTicket.h"
 #include "app/frame/SceneRequests.h"
@@ -56,6 +57,11 @@ class SceneFrame : public engine::Scene {
   bool isLeft() const { return left_; }
   // Taken when a request goes out; tells its answer whether this screen and page still stand.
   SceneFrameTicket ticket() const { return {life_, life_->pageGeneration}; }
+
+  // A fixed page coordinate of the screen's layout, placed on this device (see PageCoordinates).
+  double pageY(double y) const;
+  double pageX(double x) const;
+  PageCoordinates pageCoordinates() const;
 
   // The parts, from buildScreen on (the optional ones may be null).
   App& app() const { return app_; }
