@@ -83,7 +83,7 @@ double WritingExerciseScreen::layOutWritingPage(double cursor) {
     box.name = "myTextBox" + std::to_string(i + 1);
     box.kind = engine::FieldKind::Box;
     box.x = kBoxX;
-    box.y = kBoxY[i];
+    box.y = pageY(kBoxY[i]);
     box.width = kBoxWidth;
     box.height = kBoxHeight;
     box.firstText = kPlaceholders[i];

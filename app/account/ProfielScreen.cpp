@@ -68,7 +68,7 @@ void ProfielScreen::addPageField(const std::string& name, double y, bool secure,
   FieldSpec props;
   props.name = name;
   props.x = kFieldX;
-  props.y = y;
+  props.y = pageY(y);
   props.width = kFieldW;
   props.height = kFieldH;
   props.secure = secure;
@@ -91,7 +91,7 @@ std::shared_ptr<engine::ImageButton> ProfielScreen::addButton(const std::string&
   props.defaultImage = "images/buttons/" + stem + "-1.png";
   props.pressedImage = "images/buttons/" + stem + "-2.png";
   props.x = left;
-  props.y = centreY - height / 2;
+  props.y = pageY(centreY) - height / 2;
   props.width = width;
   props.height = height;
   props.onRelease = [this, onRelease](engine::ImageButton&, const engine::TouchEvent&) {
@@ -103,7 +103,7 @@ std::shared_ptr<engine::ImageButton> ProfielScreen::addButton(const std::string&
 }
 
 void ProfielScreen::addForgottenPasswordZone() {
-  auto zone = app().engine().display().newRect(*content().group(), 30, 545, 140, 20);
+  auto zone = app().engine().display().newRect(*content().group(), 30, pageY(545), 140, 20);
   zone->setAlpha(0);
   zone->setHitTestable(true);
   zone->setName("wachtwoordvergeten");
@@ -117,7 +117,7 @@ void ProfielScreen::addForgottenPasswordZone() {
 
 void ProfielScreen::addPhotoPlaceholder() {
   placeholder_ =
-      content().placeImage("images/profiel_geenfoto.png", kMaskX, kMaskY, kMaskW, kMaskH);
+      content().placeImage("images/profiel_geenfoto.png", kMaskX, pageY(kMaskY), kMaskW, kMaskH);
   if (!placeholder_) return;
   placeholder_->setName("profiel_geenfoto");
   placeholder_->setTapListener([this](const engine::TapEvent&) { return photoTapped(); });
@@ -186,7 +186,7 @@ void ProfielScreen::showAdoptedPhoto() {
   auto& display = app().engine().display();
   engine::Group& page = *content().group();
   auto photo = display.newImage(page, photoChoice_.adoptedName(), engine::Dir::Documents, kPhotoX,
-                                kPhotoY, kPhotoSide, kPhotoSide);
+                                pageY(kPhotoY), kPhotoSide, kPhotoSide);
   if (!photo) return;
   photo->setName("profiel_foto");
   if (placeholder_) {
@@ -195,7 +195,8 @@ void ProfielScreen::showAdoptedPhoto() {
   }
   // The mask lies over the newest photo and takes over the placeholder's tap.
   if (!mask_) {
-    mask_ = content().placeImage("images/profiel_fotomask.png", kMaskX, kMaskY, kMaskW, kMaskH);
+    mask_ =
+        content().placeImage("images/profiel_fotomask.png", kMaskX, pageY(kMaskY), kMaskW, kMaskH);
     if (!mask_) return;
     mask_->setName("profiel_fotomask");
     mask_->setTapListener([this](const engine::TapEvent&) { return photoTapped(); });

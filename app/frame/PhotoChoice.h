@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/state/ScreenIds.h"
 #include "engine/core/Handle.h"
 
 namespace mivara {
@@ -38,7 +39,7 @@ struct PhotoChoiceCaller {
 // is gone (or stopped) a late alert answer or picker completion does nothing.
 class PhotoChoice {
  public:
-  static constexpr const char* kOverlayId = "changepicture";
+  static constexpr const char* kOverlayId = screens::kChangePicture;
 
   PhotoChoice(App& app, PhotoChoiceCaller caller);
   ~PhotoChoice();

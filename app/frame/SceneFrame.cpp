@@ -1,4 +1,5 @@
 #include "app/frame/SceneFrame.h"
+#include "app/state/ScreenIds.h"
 
 #include "app/App.h"
 #include "app/frame/Helpers.h"
@@ -31,7 +32,7 @@ void SceneFrame::buildScreen(const engine::SceneParams& params) {
       app_.nav().pageToGo = sceneId();
       break;
     case PageToGoValue::Prikbord:
-      app_.nav().pageToGo = "prikbord";
+      app_.nav().pageToGo = screens::kPrikbord;
       break;
     case PageToGoValue::Unchanged:
       break;
@@ -151,11 +152,11 @@ void SceneFrame::buildScroller() {
   if (params_.rangeFromDragSurface) {
     ContentGroup& content = *content_;
     hooks.rangeBottom = [&app, &content] {
-      return app.geometry().screenHeight - content.achtergrond().height();
+      return app.geometry().bottomY - content.achtergrond().height();
     };
   }
   scroller_ = std::make_unique<TouchScroller>(app_.engine().loop(), app_.engine().input(),
-                                              content_->group(), app_.geometry().screenHeight,
+                                              content_->group(), app_.geometry().bottomY,
                                               params_.scroller, std::move(hooks), stash_.get());
 }
 

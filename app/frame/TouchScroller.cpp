@@ -7,12 +7,12 @@
 namespace mivara {
 
 TouchScroller::TouchScroller(engine::Loop& loop, engine::TouchDispatcher& input,
-                             engine::GroupPtr target, double screenHeight, ScrollerParams params,
+                             engine::GroupPtr target, double visibleBottom, ScrollerParams params,
                              ScrollerHooks hooks, SceneStash* stash)
     : loop_(loop),
       input_(input),
       target_(target),
-      screenHeight_(screenHeight),
+      visibleBottom_(visibleBottom),
       params_(params),
       hooks_(std::move(hooks)),
       stash_(stash) {}
@@ -26,7 +26,7 @@ TouchScroller::~TouchScroller() {
 double TouchScroller::rangeBottom() const {
   if (hooks_.rangeBottom) return hooks_.rangeBottom();
   auto group = target_.lock();
-  return screenHeight_ - (group ? group->height() : 0);
+  return visibleBottom_ - (group ? group->height() : 0);
 }
 
 void TouchScroller::attach() {

@@ -61,7 +61,8 @@ class FeedScroll {
 
 // What the scroller moves besides its group, and where its range ends.
 struct ScrollerHooks {
-  // The bottom of the range L; when not given, the visible height minus the group's height.
+  // The bottom of the range L; when not given, the visible area's bottom edge minus the group's
+  // height.
   std::function<double()> rangeBottom;
   // Puts the fields on the page under the group at a y; animates them there (quadratic ease-out)
   // and hands back the animations.
@@ -81,8 +82,11 @@ class TouchScroller {
 
   // stash keeps the timer that gives the touch handler back after a spring-back; it may be null
   // where the spring-back takes nothing away.
+  // visibleBottom is the bottom edge of the visible area (`topY` + `screenHeight`): the range
+  // ends where the group's bottom comes to lie on it.
   TouchScroller(engine::Loop& loop, engine::TouchDispatcher& input, engine::GroupPtr target,
-                double screenHeight, ScrollerParams params, ScrollerHooks hooks, SceneStash* stash);
+                double visibleBottom, ScrollerParams params, ScrollerHooks hooks,
+                SceneStash* stash);
   ~TouchScroller();
   TouchScroller(const TouchScroller&) = delete;
   TouchScroller& operator=(const TouchScroller&) = delete;
@@ -131,7 +135,7 @@ class TouchScroller {
   engine::Loop& loop_;
   engine::TouchDispatcher& input_;
   std::weak_ptr<engine::Group> target_;
-  double screenHeight_;
+  double visibleBottom_;
   ScrollerParams params_;
   ScrollerHooks hooks_;
   SceneStash* stash_;

@@ -1,4 +1,5 @@
 #include "app/launch/AppComposition.h"
+#include "app/state/ScreenIds.h"
 
 #include <memory>
 
@@ -20,20 +21,20 @@ struct PlainEntry {
 
 // Screens that are still only their frame; each screen's own module replaces its entry.
 constexpr PlainEntry kPlainScreens[] = {
-    {"prikbord", "Jouw prikbord"},
-    {"vrienden", "Vrienden"},
-    {"profiel_ingelogd", "Profiel"},
-    {"zelftest", "Moodtest"},
-    {"moodmeter", "Hoe gaat het?"},
-    {"shoutbox", "Dit moet ik even kwijt"},
-    {"ademfocus", "Ademfocus"},
-    {"bodyscan", "Bodyscan"},
-    {"dwarreloefening", "Dwarreloefening"},
-    {"jijenderestvandewereld", "Jij & de wereld"},
-    {"metnieuweogen", "Met nieuwe ogen"},
-    {"helpendegedachten", "Helpende gedachten"},
-    {"handigelinks", "Handige links"},
-    {"overmivara", "Over Mivara"},
+    {screens::kPrikbord, "Jouw prikbord"},
+    {screens::kVrienden, "Vrienden"},
+    {screens::kProfielIngelogd, "Profiel"},
+    {screens::kZelftest, "Moodtest"},
+    {screens::kMoodmeter, "Hoe gaat het?"},
+    {screens::kShoutbox, "Dit moet ik even kwijt"},
+    {screens::kAdemfocus, "Ademfocus"},
+    {screens::kBodyscan, "Bodyscan"},
+    {screens::kDwarreloefening, "Dwarreloefening"},
+    {screens::kJijEnDeRestVanDeWereld, "Jij & de wereld"},
+    {screens::kMetNieuweOgen, "Met nieuwe ogen"},
+    {screens::kHelpendeGedachten, "Helpende gedachten"},
+    {screens::kHandigeLinks, "Handige links"},
+    {screens::kOverMivara, "Over Mivara"},
 };
 
 void registerPlain(App& app, const std::string& id, SceneFrameParams params) {
@@ -56,15 +57,17 @@ void registerScreens(App& app) {
   registerWriting(app, WritingExerciseScreen::driePositieveDingen());
   for (const PlainEntry& e : kPlainScreens) {
     // The sign-in screen leaves the app-wide timers and animations running.
-    const bool appWideCancel = std::string(e.id) != "profiel";
+    const bool appWideCancel = std::string(e.id) != screens::kProfiel;
     registerPlain(app, e.id, PlainScreen::screenParams(e.title, appWideCancel));
   }
   app.engine().scenes().registerScene(ProfielScreen::kId,
                                       [&app] { return std::make_unique<ProfielScreen>(app); });
   ChangePictureOverlay::registerWith(app);
   MoodwallScreen::registerWith(app);
-  registerPlain(app, "post", PlainScreen::overlayParams(PageToGoValue::Unchanged, true, true));
-  registerPlain(app, "oefening", PlainScreen::overlayParams(PageToGoValue::Prikbord, true, true));
+  registerPlain(app, screens::kPost,
+                PlainScreen::overlayParams(PageToGoValue::Unchanged, true, true));
+  registerPlain(app, screens::kOefening,
+                PlainScreen::overlayParams(PageToGoValue::Prikbord, true, true));
 }
 
 }  // namespace

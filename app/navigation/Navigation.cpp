@@ -1,4 +1,5 @@
 #include "app/navigation/Navigation.h"
+#include "app/state/ScreenIds.h"
 
 #include "app/App.h"
 #include "app/frame/Helpers.h"
@@ -17,7 +18,7 @@ constexpr double kFarRight = 1024;
 void Navigation::menuLoadScene(const std::string& id) {
   hideMenu();
   std::string destination = id;
-  if (app_.profiel().profiel_Aangemeld != 1) destination = "profiel";
+  if (app_.profiel().profiel_Aangemeld != 1) destination = screens::kProfiel;
   app_.menu().hideInActiveItem(destination);
   engine::Engine& engine = app_.engine();
   if (engine.scenes().currentScene() == destination) return;

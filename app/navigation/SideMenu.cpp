@@ -1,4 +1,5 @@
 #include "app/navigation/SideMenu.h"
+#include "app/state/ScreenIds.h"
 
 #include <algorithm>
 
@@ -53,25 +54,29 @@ void SideMenu::loadMenu(engine::Group& menuGroup) {
   background->setName("achtergrondMenu");
 
   static const Item kItems[] = {
-      {0, "Moodwall", "moodwall", "moodwall", "menuButton1", 0},
-      {44, "Jouw prikbord", "prikbord", "prikbord", "menuButton2", 0},
-      {88, "Vrienden", "vrienden", "vriendenzoeken", "menuButton3", 0},
-      {132, "Profiel", "profiel_ingelogd", "profiel", "menuButton4", 0},
-      {176, "Moodtest", "zelftest", "moodtest", "menuButton5", 0},
+      {0, "Moodwall", screens::kMoodwall, "moodwall", "menuButton1", 0},
+      {44, "Jouw prikbord", screens::kPrikbord, "prikbord", "menuButton2", 0},
+      {88, "Vrienden", screens::kVrienden, "vriendenzoeken", "menuButton3", 0},
+      {132, "Profiel", screens::kProfielIngelogd, "profiel", "menuButton4", 0},
+      {176, "Moodtest", screens::kZelftest, "moodtest", "menuButton5", 0},
       {220, "STEUNTJES", "", nullptr, "menuButton7", 30},
-      {249, "Hoe gaat het?", "moodmeter", "moodmeter", "menuButton6", 0},
-      {293, "Dit moet ik even kwijt", "shoutbox", "shoutbox", "menuButton8", 0},
-      {337, "Ademfocus", "ademfocus", "ademfocus", "menuButton9", 0},
-      {381, "Bodyscan", "bodyscan", "bodyscan", "menuButton10", 0},
-      {425, "Count your blessings", "countyourblessings", "countyourblessings", "menuButton11", 0},
-      {469, "Dwarreloefening", "dwarreloefening", "dwarreloefening", "menuButton12", 0},
-      {513, "Jij & de wereld", "jijenderestvandewereld", "jijendewereld", "menuButton13", 0},
-      {557, "Met nieuwe ogen", "metnieuweogen", "metnieuweogen", "menuButton14", 0},
-      {601, "3 positieve dingen", "driepositievedingen", "3positievedingen", "menuButton15", 0},
-      {645, "Helpende gedachten", "helpendegedachten", "helpendegedachten", "menuButton16", 0},
+      {249, "Hoe gaat het?", screens::kMoodmeter, "moodmeter", "menuButton6", 0},
+      {293, "Dit moet ik even kwijt", screens::kShoutbox, "shoutbox", "menuButton8", 0},
+      {337, "Ademfocus", screens::kAdemfocus, "ademfocus", "menuButton9", 0},
+      {381, "Bodyscan", screens::kBodyscan, "bodyscan", "menuButton10", 0},
+      {425, "Count your blessings", screens::kCountYourBlessings, "countyourblessings",
+       "menuButton11", 0},
+      {469, "Dwarreloefening", screens::kDwarreloefening, "dwarreloefening", "menuButton12", 0},
+      {513, "Jij & de wereld", screens::kJijEnDeRestVanDeWereld, "jijendewereld", "menuButton13",
+       0},
+      {557, "Met nieuwe ogen", screens::kMetNieuweOgen, "metnieuweogen", "menuButton14", 0},
+      {601, "3 positieve dingen", screens::kDriePositieveDingen, "3positievedingen", "menuButton15",
+       0},
+      {645, "Helpende gedachten", screens::kHelpendeGedachten, "helpendegedachten", "menuButton16",
+       0},
       {689, "", "", nullptr, "menuButton17", 20},
-      {708, "Handige links", "handigelinks", "handigelinks", "menuButton18", 0},
-      {752, "Over Mivara", "overmivara", "overmivara", "menuButton19", 0},
+      {708, "Handige links", screens::kHandigeLinks, "handigelinks", "menuButton18", 0},
+      {752, "Over Mivara", screens::kOverMivara, "overmivara", "menuButton19", 0},
       {796, "Afmelden", "", "uitloggen", kAfmelden, 0},
       {840, "", "", nullptr, "menuButton21", 20},
   };
@@ -88,10 +93,10 @@ void SideMenu::loadMenu(engine::Group& menuGroup) {
   params.fieldsFollow = FieldsFollow::No;
   params.rangeTop = app_.geometry().topY;
   ScrollerHooks hooks;
-  hooks.rangeBottom = [this] { return app_.geometry().screenHeight - columnHeight(); };
-  scroller_ = std::make_unique<TouchScroller>(app_.engine().loop(), app_.engine().input(), group_,
-                                              app_.geometry().screenHeight, params,
-                                              std::move(hooks), nullptr);
+  hooks.rangeBottom = [this] { return app_.geometry().bottomY - columnHeight(); };
+  scroller_ =
+      std::make_unique<TouchScroller>(app_.engine().loop(), app_.engine().input(), group_,
+                                      app_.geometry().bottomY, params, std::move(hooks), nullptr);
 }
 
 void SideMenu::buildRow(const Item& item) {
@@ -105,8 +110,8 @@ void SideMenu::buildRow(const Item& item) {
     props.color = colour;
     display.newText(g, props, 90, y);
   };
-  const bool narrowIcon =
-      item.destination == std::string("prikbord") || item.destination == std::string("vrienden");
+  const bool narrowIcon = item.destination == std::string(screens::kPrikbord) ||
+                          item.destination == std::string(screens::kVrienden);
 
   Row row{item.name, item.destination, display.newGroup(*group_), display.newGroup(*group_)};
   row.plain->setName(item.name);
@@ -167,10 +172,13 @@ void SideMenu::show() {
 void SideMenu::hide() {
   auto& animations = app_.engine().loop().animations();
   std::weak_ptr<engine::Group> weak = group_;
-  app_.stash().keepTransition(
-      animations.to(group_, {.x = app_.geometry().leftX - kWidth}, kSlideMs, {.onComplete = [weak] {
-                      if (auto g = weak.lock()) g->setY(0);
-                    }}));
+  // The column rests at the top of the visible area, which lies above the content area on a
+  // tall phone.
+  const double top = app_.geometry().topY;
+  app_.stash().keepTransition(animations.to(group_, {.x = app_.geometry().leftX - kWidth}, kSlideMs,
+                                            {.onComplete = [weak, top] {
+                                              if (auto g = weak.lock()) g->setY(top);
+                                            }}));
 }
 
 void SideMenu::addEvents() {
@@ -185,8 +193,8 @@ void SideMenu::removeEvents() {
 void SideMenu::hideInActiveItem(const std::string& id) {
   for (Row& r : rows_) {
     if (r.name == kAfmelden) continue;
-    const bool lit = r.destination == "profiel_ingelogd"
-                         ? (id == "profiel_ingelogd" || id == "profiel")
+    const bool lit = r.destination == screens::kProfielIngelogd
+                         ? (id == screens::kProfielIngelogd || id == screens::kProfiel)
                          : id == r.destination;
     r.lit->setAlpha(lit ? 1 : 0);
   }
@@ -205,8 +213,8 @@ void SideMenu::afmelden() {
                                      if (alive.expired()) return;
                                      if (index == 0) {
                                        app_.session().UserLogOff();
-                                       app_.navigation().menuLoadScene("profiel");
-                                       group_->setY(0);
+                                       app_.navigation().menuLoadScene(screens::kProfiel);
+                                       group_->setY(app_.geometry().topY);
                                        return;
                                      }
                                      if (const Row* r = findRow(kAfmelden)) r->lit->setAlpha(0);

@@ -35,9 +35,9 @@ class FeedTest : public testing::Test {
 
   // A new service and app, with the reader and the author as the only users; for tables of
   // cases that each need a feed of their own.
-  void freshHarness() {
+  void freshHarness(const engine::DeviceProfile& device = DeviceProfiles::desktop()) {
     harness_.reset();
-    harness_ = std::make_unique<AppHarness>();
+    harness_ = std::make_unique<AppHarness>(HarnessOptions{device});
     digest = mivara::Requests::passwordDigest("geheim12");
     reader = service().seed().createUser({"sanne", kEmail, digest, true, "", "", ""});
     author = service().seed().createUser(
