@@ -1,5 +1,7 @@
 #include "exercises/WritingExerciseScreen.h"
 
+#include <functional>
+
 #include "app/App.h"
 #include "exercises/ExerciseSave.h"
 #include "exercises/ExerciseSignInCheck.h"
@@ -96,7 +98,7 @@ double WritingExerciseScreen::layOutWritingPage(double cursor) {
   MarkDoneRowSpec row = MarkDoneRowSpec::at(pictureBottom);
   row.keepsPosition = true;
   markDone_ = std::make_unique<MarkDoneRow>(app(), *content().group(), row,
-                                            [this] { (this->*exercise_.save)(); });
+                                            [this] { std::invoke(exercise_.save, *this); });
   // 4. The frame stretches the drag surface to the end of the page.
   return end;
 }
