@@ -1,7 +1,8 @@
 #include "community/ExerciseType.h"
-#include "app/state/ScreenIds.h"
 
 #include <array>
+
+#include "app/state/ScreenIds.h"
 
 namespace mivara {
 

@@ -1,8 +1,8 @@
 #include "community/MoodwallScreen.h"
-#include "app/state/ScreenIds.h"
 
 #include "app/App.h"
 #include "app/navigation/Navigation.h"
+#include "app/state/ScreenIds.h"
 
 namespace mivara {
 

@@ -1,7 +1,7 @@
 #include "community/OverlayOpener.h"
-#include "app/state/ScreenIds.h"
 
 #include "app/App.h"
+#include "app/state/ScreenIds.h"
 
 namespace mivara {
 

@@ -1,7 +1,9 @@
 #include "exercises/WritingExerciseScreen.h"
-#include "app/state/ScreenIds.h"
+
+#include <functional>
 
 #include "app/App.h"
+#include "app/state/ScreenIds.h"
 #include "exercises/ExerciseSave.h"
 #include "exercises/ExerciseSignInCheck.h"
 
@@ -97,7 +99,7 @@ double WritingExerciseScreen::layOutWritingPage(double cursor) {
   MarkDoneRowSpec row = MarkDoneRowSpec::at(pictureBottom);
   row.keepsPosition = true;
   markDone_ = std::make_unique<MarkDoneRow>(app(), *content().group(), row,
-                                            [this] { (this->*exercise_.save)(); });
+                                            [this] { std::invoke(exercise_.save, *this); });
   // The frame stretches the drag surface to the end of the page.
   return end;
 }

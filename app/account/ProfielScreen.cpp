@@ -1,10 +1,10 @@
 #include "app/account/ProfielScreen.h"
-#include "app/state/ScreenIds.h"
 
 #include "app/App.h"
 #include "app/account/Session.h"
 #include "app/calls/PictureName.h"
 #include "app/calls/Requests.h"
+#include "app/state/ScreenIds.h"
 #include "engine/platform/Browser.h"
 
 namespace mivara {

@@ -1,9 +1,9 @@
 #include "app/frame/SceneFrame.h"
-#include "app/state/ScreenIds.h"
 
 #include "app/App.h"
 #include "app/frame/Helpers.h"
 #include "app/navigation/Navigation.h"
+#include "app/state/ScreenIds.h"
 
 namespace mivara {
 

@@ -1,5 +1,4 @@
 #include "app/launch/AppComposition.h"
-#include "app/state/ScreenIds.h"
 
 #include <memory>
 
@@ -7,6 +6,7 @@
 #include "app/account/ProfielScreen.h"
 #include "app/frame/ChangePictureOverlay.h"
 #include "app/frame/PlainScreen.h"
+#include "app/state/ScreenIds.h"
 #include "community/MoodwallScreen.h"
 #include "exercises/WritingExerciseScreen.h"
 

@@ -20,6 +20,7 @@
 #include "engine/backends/sdl/DesktopFacebook.h"
 #include "engine/backends/sdl/DesktopMail.h"
 #include "engine/backends/sdl/DesktopPhotos.h"
+#include "engine/backends/sdl/DisplayCheck.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlHost.h"
 #include "engine/backends/sdl/SdlKeyboard.h"
@@ -87,6 +88,12 @@ int runHeadless(const mivara::LaunchOptions& options) {
 }
 
 int runWindow(const mivara::LaunchOptions& options) {
+  if (auto missing = engine::missingDisplay()) {
+    std::cerr << "mivara: " << *missing
+              << ": run `xvfb-run -a scripts/demo` for a virtual "
+                 "screen, or add --headless to drive the app by commands\n";
+    return 1;
+  }
   engine::SystemClock clock;
   engine::Engine engine(clock, setupFor(options, options.device));
   engine::SdlWindow window("Mivara", options.device.pixelWidth, options.device.pixelHeight);

@@ -1,11 +1,11 @@
 #include "app/navigation/SideMenu.h"
-#include "app/state/ScreenIds.h"
 
 #include <algorithm>
 
 #include "app/App.h"
 #include "app/account/Session.h"
 #include "app/navigation/Navigation.h"
+#include "app/state/ScreenIds.h"
 
 namespace mivara {
 
