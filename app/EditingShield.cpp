@@ -10,6 +10,7 @@ EditingShield::EditingShield(App& app, engine::Group& view)
       app.engine().display().newRect(view, app.leftX, app.topY, app.screenWidth, app.screenHeight);
   rect_->setFill({0, 0, 0, 1});
   rect_->setAlpha(0.01);
+  rect_->setTouchOnly(true);
   rect_->setName("EditingShield");
 }
 

@@ -4,10 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "bench/Reference.h"
 #include "bench/WallRun.h"
+#include "engine/backends/headless/TreeDump.h"
 
 namespace {
 
@@ -29,6 +33,12 @@ void BM_WallAtRest(benchmark::State& state) {
     times.push_back(msSince(start));
   }
   benchref::report(state, times, reference);
+  // To look at the frame being measured and compare it between builds.
+  if (const char* dir = std::getenv("MIVARA_BENCH_SHOT")) {
+    const std::string base = std::string(dir) + "/wall-" + std::to_string(state.range(0));
+    run.engine().canvas().writePng(base + ".png");
+    std::ofstream(base + ".json") << engine::dumpTree(run.engine().display().stage()).dump(1);
+  }
 }
 BENCHMARK(BM_WallAtRest)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(300);
 
