@@ -162,11 +162,12 @@ int main() {
     app.start();
     const auto pages = benchwall::samplePages();
 
-    long rssKb = 0;
+    long rssKb = 0, startKb = 0;
     double dragCpu = 0;
     long wakeups = 0;
     std::thread script([&] {
       std::this_thread::sleep_for(2s);
+      startKb = statusField("/proc/self/status", "VmRSS");
       main.run([&] {
         app.profiel_Aangemeld = 1;
         app.profiel_SessieId = service.session;
@@ -217,6 +218,8 @@ int main() {
     script.join();
     benchref::PaintReference reference;
     for (int i = 0; i < 200; ++i) reference.sample();
+    std::printf("presenter %s\n", window.presenter().c_str());
+    std::printf("window_rss_started_mb %.1f\n", static_cast<double>(startKb) / 1024);
     std::printf("window_rss_3_pages_mb %.1f\n", static_cast<double>(rssKb) / 1024);
     std::printf("drag_cpu_percent %.1f\n", dragCpu);
     std::printf("idle_wakeups_per_s %.1f\n", static_cast<double>(wakeups) / 10);
