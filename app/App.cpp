@@ -5,6 +5,8 @@
 #include "app/ScreenRegistry.h"
 #include "app/Session.h"
 #include "app/SideMenu.h"
+#include "community/ExerciseType.h"
+#include "community/ReactionKind.h"
 
 namespace mivara {
 
@@ -57,12 +59,27 @@ void App::cancelAllTransitions() {
   transitionStash.clear();
 }
 
+void App::preloadFeedPictures() {
+  // The app's own pictures a feed page can show are decoded off the loop before a page needs
+  // them, so no page waits for one.
+  std::vector<std::string> pictures{"images/post_groot.png", "images/moodwall_laden.png"};
+  for (ReactionKind::Id kind : ReactionKind::cardIconOrder())
+    pictures.emplace_back(ReactionKind::of(kind).cardIcon);
+  for (int n = 1; n <= ExerciseType::kCount; ++n) {
+    pictures.push_back(ExerciseType::promoPicture(n));
+    if (const auto type = ExerciseType::byType(n)) pictures.push_back(type->cardPicture());
+  }
+  engine::Display& display = engine_.display();
+  display.images().preload(pictures, engine::Dir::Resource, display.usesDoubleImages());
+}
+
 void App::start() {
   // 1. The screen stays on and uncluttered while the app runs.
   engine_.device().setStatusBarHidden(true);
   engine_.device().setIdleTimerEnabled(false);
   // 2.
   setGeometry();
+  preloadFeedPictures();
   // 3. Every address is `hostname` followed directly by a path, so it ends with a slash.
   hostname = settings_.hostname;
   if (hostname.empty() || hostname.back() != '/') hostname.push_back('/');

@@ -97,6 +97,7 @@ class App {
 
  private:
   void setGeometry();
+  void preloadFeedPictures();
 
   engine::Engine& engine_;
   Settings settings_;
