@@ -75,7 +75,7 @@ void BM_FurtherPage(benchmark::State& state) {
   mivara::MoodwallScreen* wall = nullptr;
   int slot = mivara::PostFeed::kSlots;
   benchref::PaintReference reference;
-  std::vector<double> times;
+  std::vector<double> times, builds;
   for (auto _ : state) {
     state.PauseTiming();
     if (slot == mivara::PostFeed::kSlots) {
@@ -92,13 +92,16 @@ void BM_FurtherPage(benchmark::State& state) {
     state.ResumeTiming();
     const auto start = Clock::now();
     wall->feed().pageAnswered(page, slot);
+    const double built = msSince(start);
     run.engine().render();
     times.push_back(msSince(start));
+    builds.push_back(built);
     state.PauseTiming();
     run.settle();
     state.ResumeTiming();
   }
   benchref::report(state, times, reference);
+  state.counters["build_ms"] = benchref::quantile(builds, 0.5);
 }
 BENCHMARK(BM_FurtherPage)->Unit(benchmark::kMillisecond)->Iterations(95);
 

@@ -45,6 +45,14 @@ struct DevicePicturesTest : enginetest::DisplayFixture {
       }
     return worst;
   }
+  // Draws a frame at two pixels a unit and gives the bytes the copies hold after it.
+  std::size_t drawnBytes(Canvas& canvas) {
+    renderer.render(display.stage(), canvas, viewport);
+    return renderer.devicePictures().bytes();
+  }
+
+  Viewport viewport = Viewport::letterbox(200, 200, 100, 100);
+  Renderer renderer;
 };
 
 TEST_F(DevicePicturesTest, APictureIsScaledOnceAndLooksAsWhenScaledEveryFrame) {
@@ -55,45 +63,34 @@ TEST_F(DevicePicturesTest, APictureIsScaledOnceAndLooksAsWhenScaledEveryFrame) {
   // A download: nothing keeps it decoded once it is no longer shown.
   auto photo = display.newImage(display.stage(), "photo.png", engine::Dir::Documents, 10, 10);
   ASSERT_TRUE(photo);
-  const Viewport v = Viewport::letterbox(200, 200, 100, 100);
-  Renderer renderer;
   Canvas copied(200, 200);
-  renderer.render(display.stage(), copied, v);
-  const std::size_t bytes = renderer.devicePictures().bytes();
-  EXPECT_EQ(bytes, 128u * 96u * 4u);
-  renderer.render(display.stage(), copied, v);
-  EXPECT_EQ(renderer.devicePictures().bytes(), bytes);
+  EXPECT_EQ(drawnBytes(copied), 128u * 96u * 4u);
+  EXPECT_EQ(drawnBytes(copied), 128u * 96u * 4u);
 
   // Turned by a hair, the picture is drawn directly, scaled in the frame as it always was.
   photo->setRotation(1e-9);
   Canvas direct(200, 200);
-  renderer.render(display.stage(), direct, v);
+  drawnBytes(direct);
   EXPECT_LE(maxDifference(copied, direct), 4);
 
   // The copy goes with its picture.
   photo->removeSelf();
   photo.reset();
-  renderer.render(display.stage(), direct, v);
-  EXPECT_EQ(renderer.devicePictures().bytes(), 0u);
+  EXPECT_EQ(drawnBytes(direct), 0u);
 }
 
 TEST_F(DevicePicturesTest, ASizeThatChangesEveryFrameIsNotCopiedUntilItStandsStill) {
   writeHalfClearGradient("grow.png", 40, 40);
   auto image = display.newImage(display.stage(), "grow.png", engine::Dir::Resource, 0, 0, 10, 10);
   ASSERT_TRUE(image);
-  const Viewport v = Viewport::letterbox(200, 200, 100, 100);
-  Renderer renderer;
   Canvas canvas(200, 200);
-  renderer.render(display.stage(), canvas, v);
-  const std::size_t first = renderer.devicePictures().bytes();
+  const std::size_t first = drawnBytes(canvas);
   EXPECT_EQ(first, 20u * 20u * 4u);
   for (double size : {12.0, 14.0, 16.0}) {
     image->setSize(size, size);
-    renderer.render(display.stage(), canvas, v);
-    EXPECT_EQ(renderer.devicePictures().bytes(), first) << size;
+    EXPECT_EQ(drawnBytes(canvas), first) << size;
   }
-  renderer.render(display.stage(), canvas, v);
-  EXPECT_EQ(renderer.devicePictures().bytes(), first + 32u * 32u * 4u);
+  EXPECT_EQ(drawnBytes(canvas), first + 32u * 32u * 4u);
 }
 
 TEST_F(DevicePicturesTest, TheClearPartOfAPictureIsMarkedAndItsOpaquePartHidesWhatIsBeneath) {
@@ -110,7 +107,6 @@ TEST_F(DevicePicturesTest, TheClearPartOfAPictureIsMarkedAndItsOpaquePartHidesWh
   auto under = display.newRect(display.stage(), 0, 0, 10, 64);
   under->setFill({0, 255, 0});
   display.newImage(display.stage(), "half.png", engine::Dir::Resource, 0, 0);
-  Renderer renderer;
   Canvas canvas(64, 64);
   renderer.render(display.stage(), canvas, Viewport::letterbox(64, 64, 64, 64));
   EXPECT_EQ(renderer.lastFrame().covered, 1);
