@@ -40,6 +40,7 @@ MoodwallHeader::MoodwallHeader(App& app, engine::Group& header, bool signedIn,
   zone_ = display.newRect(header, 105, shown, 220, 40);
   zone_->setFill({199, 226, 246, 1});
   zone_->setAlpha(0.01);
+  zone_->setTouchOnly(true);
   zone_->setName("newPostZone");
   if (signedIn) {
     zone_->setTapListener([onNewPost = std::move(onNewPost)](const engine::TapEvent&) {

@@ -13,6 +13,7 @@ ContentGroup::ContentGroup(App& app, engine::Group& view) : app_(app) {
   // Alpha 0.01 keeps it touchable while it shows nothing.
   achtergrond_->setFill({150, 150, 150, 1});
   achtergrond_->setAlpha(0.01);
+  achtergrond_->setTouchOnly(true);
   achtergrond_->setName(kDragSurfaceName);
 }
 

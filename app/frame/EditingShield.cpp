@@ -10,6 +10,7 @@ EditingShield::EditingShield(App& app, engine::Group& view)
                                          app.geometry().screenWidth, app.geometry().screenHeight);
   rect_->setFill({0, 0, 0, 1});
   rect_->setAlpha(0.01);
+  rect_->setTouchOnly(true);
   rect_->setName("EditingShield");
 }
 

@@ -7,6 +7,7 @@
 #include "app/frame/ChangePictureOverlay.h"
 #include "app/frame/PlainScreen.h"
 #include "app/state/ScreenIds.h"
+#include "community/FeedPictures.h"
 #include "community/MoodwallScreen.h"
 #include "exercises/WritingExerciseScreen.h"
 
@@ -75,6 +76,9 @@ void registerScreens(App& app) {
 std::unique_ptr<App> composeApp(engine::Engine& engine, Settings settings) {
   auto app = std::make_unique<App>(engine, std::move(settings));
   registerScreens(*app);
+  // Decoded off the loop from now on, so no feed page waits for one of its pictures.
+  engine::Display& display = engine.display();
+  display.images().preload(feedPictureNames(), engine::Dir::Resource, display.usesDoubleImages());
   return app;
 }
 

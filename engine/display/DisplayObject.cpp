@@ -10,6 +10,12 @@ DisplayObject::DisplayObject(Display& display, ObjectKind kind) : display_(&disp
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::changed() {
+  if (removed_) return;
+  display_->markDirty();
+  if (parent_) parent_->invalidateBounds();
+}
+
+void DisplayObject::restyled() {
   if (!removed_) display_->markDirty();
 }
 
@@ -39,10 +45,13 @@ void DisplayObject::setRotation(double degrees) {
 }
 void DisplayObject::setAlpha(double a) {
   a = a < 0 ? 0 : (a > 1 ? 1 : a);
-  if (alpha_ != a) alpha_ = a, changed();
+  if (alpha_ != a) alpha_ = a, restyled();
 }
 void DisplayObject::setVisible(bool v) {
-  if (visible_ != v) visible_ = v, changed();
+  if (visible_ != v) visible_ = v, restyled();
+}
+void DisplayObject::setTouchOnly(bool v) {
+  if (touchOnly_ != v) touchOnly_ = v, restyled();
 }
 
 double DisplayObject::width() const {

@@ -54,6 +54,9 @@ class DisplayObject : public Animatable, public std::enable_shared_from_this<Dis
   void setVisible(bool v);
   bool isHitTestable() const { return hitTestable_; }
   void setHitTestable(bool v) { hitTestable_ = v; }
+  // Only a touch target: hit and touched as its alpha and visibility say, never drawn.
+  bool isTouchOnly() const { return touchOnly_; }
+  void setTouchOnly(bool v);
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
 
@@ -61,7 +64,8 @@ class DisplayObject : public Animatable, public std::enable_shared_from_this<Dis
   virtual double width() const;
   virtual double height() const;
 
-  // The box the object covers in its own coordinates (anchor applied). Groups: union of children.
+  // The box the object covers in its own coordinates (anchor applied). Groups: union of children,
+  // kept until something in the group moves, resizes, comes or goes.
   virtual Bounds localBounds() const;
   // Maps the object's own coordinates into its parent's.
   Affine localTransform() const;
@@ -98,7 +102,10 @@ class DisplayObject : public Animatable, public std::enable_shared_from_this<Dis
   bool isAlive() const override { return !removed_; }
 
  protected:
+  // Something that moves or resizes the object: the bounds of the groups around it change too.
   void changed();
+  // Something that changes only how the object looks.
+  void restyled();
   // Leaves that can be resized by code and animations.
   virtual void setSizeProperty(Property, double) {}
 
@@ -118,6 +125,7 @@ class DisplayObject : public Animatable, public std::enable_shared_from_this<Dis
   double alpha_ = 1;
   bool visible_ = true;
   bool hitTestable_ = false;
+  bool touchOnly_ = false;
   std::string name_;
   TouchListener touch_;
   TapListener tap_;

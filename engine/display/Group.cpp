@@ -13,6 +13,7 @@ void Group::detach(const ObjectPtr& child) {
     auto& v = old->children_;
     v.erase(std::remove(v.begin(), v.end(), child), v.end());
     child->parent_ = nullptr;
+    old->invalidateBounds();
   }
 }
 
@@ -29,6 +30,7 @@ void Group::insert(std::size_t index, const ObjectPtr& child) {
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
   keep->parent_ = this;
+  invalidateBounds();
   changed();
 }
 
@@ -40,6 +42,7 @@ void Group::remove(DisplayObject* child) {
   children_.erase(it);
   keep->parent_ = nullptr;
   keep->markRemoved();
+  invalidateBounds();
   changed();
 }
 
@@ -54,7 +57,7 @@ void Group::toFront(DisplayObject* child) {
     ObjectPtr keep = children_[*i];
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(*i));
     children_.push_back(keep);
-    changed();
+    restyled();
   }
 }
 
@@ -63,19 +66,26 @@ void Group::toBack(DisplayObject* child) {
     ObjectPtr keep = children_[*i];
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(*i));
     children_.insert(children_.begin(), keep);
-    changed();
+    restyled();
   }
 }
 
 void Group::setClip(std::optional<Bounds> clip) {
   clip_ = clip;
-  changed();
+  restyled();
 }
 
 Bounds Group::localBounds() const {
+  if (boundsValid_) return bounds_;
   Bounds b;
   for (const auto& c : children_) b.add(c->boundsInParent());
+  bounds_ = b;
+  boundsValid_ = true;
   return b;
+}
+
+void Group::invalidateBounds() {
+  for (Group* g = this; g && g->boundsValid_; g = g->parent_) g->boundsValid_ = false;
 }
 
 void Group::markRemoved() {

@@ -36,11 +36,18 @@ class Group : public DisplayObject {
   Bounds localBounds() const override;
 
  private:
+  friend class DisplayObject;
   void markRemoved() override;
   void detach(const ObjectPtr& child);
+  // The group's bounds and those of every group around it are to be measured again.
+  void invalidateBounds();
 
   std::vector<ObjectPtr> children_;
   std::optional<Bounds> clip_;
+  // Valid only while boundsValid_; a valid group's subgroups are valid too, so invalidating
+  // can stop at the first group that is invalid already.
+  mutable Bounds bounds_;
+  mutable bool boundsValid_ = false;
 };
 
 using GroupPtr = std::shared_ptr<Group>;

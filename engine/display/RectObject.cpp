@@ -21,18 +21,18 @@ void RectObject::setSizeProperty(Property p, double v) {
 
 void RectObject::setFill(const Color& c) {
   fill_ = c;
-  changed();
+  restyled();
 }
 
 void RectObject::clearFill() {
   fill_.reset();
-  changed();
+  restyled();
 }
 
 void RectObject::setStroke(const Color& c, double width) {
   stroke_ = c;
   strokeWidth_ = width;
-  changed();
+  restyled();
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ void SheetImageObject::setFrame(int frame) {
   frame = std::clamp(frame, 1, last);
   if (frame != frame_) {
     frame_ = frame;
-    changed();
+    restyled();
   }
 }
 

@@ -23,7 +23,7 @@ void TextObject::setText(std::string text) {
 
 void TextObject::setColor(const Color& c) {
   spec_.color = c;
-  changed();
+  restyled();
 }
 
 void TextObject::setSize(double size) {

@@ -1,9 +1,11 @@
 #include "engine/render/ImageStore.h"
 
 #include <cairo.h>
+#include <sys/stat.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -90,16 +92,36 @@ PicturePtr ImageStore::decodeFile(const fs::path& path) {
   return std::make_shared<Picture>(s);
 }
 
+std::optional<ImageStore::FileState> ImageStore::fileState(const fs::path& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  const auto sinceEpoch =
+      std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec);
+  const auto mtime = fs::file_time_type::clock::from_sys(std::chrono::system_clock::time_point(
+      std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceEpoch)));
+  return FileState{mtime, static_cast<std::uintmax_t>(st.st_size)};
+}
+
+void ImageStore::preload(const std::vector<std::string>& names, Dir dir, bool preferDouble) {
+  std::vector<fs::path> files;
+  for (const auto& name : names) {
+    const fs::path twice = dirs_.file(doubleName(name), dir);
+    files.push_back(preferDouble && fileState(twice) ? twice : dirs_.file(name, dir));
+  }
+  preloader_.preload(files);
+}
+
 PicturePtr ImageStore::loadFile(const fs::path& path) {
-  std::error_code ec;
-  auto mtime = fs::last_write_time(path, ec);
-  if (ec) return nullptr;
-  auto size = fs::file_size(path, ec);
-  if (ec) return nullptr;
+  const auto state = fileState(path);
+  if (!state) return nullptr;
+  const auto [mtime, size] = *state;
   auto it = cache_.find(path);
   if (it != cache_.end() && it->second.mtime == mtime && it->second.size == size)
     if (auto live = it->second.picture.lock()) return live;
-  PicturePtr p = decodeFile(path);
+  PicturePtr p;
+  if (auto ahead = preloader_.take(path); ahead && ahead->mtime == mtime && ahead->size == size)
+    p = ahead->picture;
+  if (!p) p = decodeFile(path);
   std::erase_if(cache_, [](const auto& entry) { return entry.second.picture.expired(); });
   if (p) cache_[path] = {p, mtime, size};
   return p;

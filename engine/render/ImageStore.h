@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <list>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Directories.h"
 #include "engine/render/Picture.h"
+#include "engine/render/PicturePreloader.h"
 
 namespace engine {
 
@@ -32,6 +35,16 @@ class ImageStore {
   LoadedPicture load(const std::string& name, Dir dir, bool preferDouble);
   static std::string doubleName(const std::string& name);
   static PicturePtr decodeFile(const std::filesystem::path& path);
+  // Decodes the pictures on a thread of their own, ahead of their first load (the "@2" file
+  // where preferDouble and it exists, as load chooses).
+  void preload(const std::vector<std::string>& names, Dir dir, bool preferDouble);
+
+  // A file's time and size, read with one call; nothing when it cannot be read.
+  struct FileState {
+    std::filesystem::file_time_type mtime;
+    std::uintmax_t size = 0;
+  };
+  static std::optional<FileState> fileState(const std::filesystem::path& path);
 
  private:
   // Weak, so a picture lives only while something shows it.
@@ -45,6 +58,7 @@ class ImageStore {
 
   const Directories& dirs_;
   std::map<std::filesystem::path, Cached> cache_;
+  PicturePreloader preloader_;
   // Most recently used first.
   std::list<PicturePtr> kept_;
   std::size_t keptBytes_ = 0;

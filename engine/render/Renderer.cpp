@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/Group.h"
@@ -18,9 +19,22 @@ namespace engine {
 
 namespace {
 
+// Room around a group's bounds for what its leaves draw beyond their boxes (strokes, glyphs).
+constexpr double kGroupPad = 32;
+// A partly covered rectangle is filled in at most this many pieces, or whole.
+constexpr std::size_t kMaxPieces = 6;
+
 void setMatrix(cairo_t* cr, const Affine& m) {
   cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.e, m.f};
   cairo_set_matrix(cr, &cm);
+}
+
+bool upright(const Affine& m) {
+  return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+}
+
+bool whole(double v) {
+  return std::abs(v - std::round(v)) < 1e-6;
 }
 
 void paintPicture(cairo_t* cr, cairo_surface_t* surface, double sx, double sy, double w, double h,
@@ -35,23 +49,77 @@ void paintPicture(cairo_t* cr, cairo_surface_t* surface, double sx, double sy, d
   cairo_paint_with_alpha(cr, alpha);
 }
 
-Bounds pixelArea(int w, int h) {
-  Bounds b;
-  b.add(Point{0, 0});
-  b.add(Point{static_cast<double>(w), static_cast<double>(h)});
-  return b;
+// The picture a leaf shows and the part of it (in its pixels), if it shows one.
+bool pictureOf(const DisplayObject& obj, PicturePtr& picture, PixelBox& part) {
+  if (obj.kind() == ObjectKind::Image) {
+    picture = static_cast<const ImageObject&>(obj).picture();
+    if (!picture) return false;
+    part = {0, 0, picture->pixelWidth(), picture->pixelHeight()};
+    return true;
+  }
+  if (obj.kind() == ObjectKind::Sheet) {
+    const auto& sheet = static_cast<const SheetImageObject&>(obj).sheet();
+    if (!sheet || sheet->columns() <= 0 || !sheet->picture) return false;
+    const int index = static_cast<const SheetImageObject&>(obj).frame() - 1;
+    const int sx = (index % sheet->columns()) * sheet->frameWidth;
+    const int sy = (index / sheet->columns()) * sheet->frameHeight;
+    picture = sheet->picture;
+    part = {sx, sy, sx + sheet->frameWidth, sy + sheet->frameHeight};
+    return true;
+  }
+  return false;
+}
+
+// How far beyond its box a leaf may draw, in pixels.
+double padOf(const DisplayObject& obj, const Affine& m) {
+  const double scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+  switch (obj.kind()) {
+    case ObjectKind::Rect:
+    case ObjectKind::RoundedRect: {
+      const auto& r = static_cast<const RectObject&>(obj);
+      return 1 + (r.stroke() ? r.strokeWidth() * scale / 2 : 0);
+    }
+    case ObjectKind::Line:
+      return 1 + static_cast<const LineObject&>(obj).strokeWidth() * scale / 2;
+    case ObjectKind::Text:
+      return 2 + static_cast<const TextObject&>(obj).textSpec().size * scale * 0.3;
+    default:
+      return 1;
+  }
 }
 
 }  // namespace
 
+struct Renderer::ClipRegion {
+  int parent;
+  Affine m;
+  Bounds local;
+  PixelBox outer;  // every pixel it lets through
+  PixelBox inner;  // pixels it lets through whole (empty unless upright)
+};
+
+struct Renderer::Item {
+  const DisplayObject* object;
+  Affine m;
+  double alpha;
+  int clip;
+  PixelBox box;                            // every pixel it may touch
+  const DevicePicture* picture = nullptr;  // copied 1:1 with its corner at pixel (px, py)
+  int px = 0, py = 0;
+  PixelBox exactRect;  // a plain rectangle on whole pixels: the pixels it fills
+  bool plainRect = false;
+  int firstPiece = 0, pieceCount = -1;  // pieces of a plain rectangle left uncovered; -1: whole
+  bool hidden = false;
+};
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
 void Renderer::render(const Group& root, Canvas& canvas, const Viewport& viewport,
                       const std::vector<OverlayPainter*>& overlays) {
   cairo_t* cr = cairo_create(canvas.surface());
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_paint(cr);
-  cull_ = pixelArea(canvas.width(), canvas.height());
   antialias_ = viewport.antialias;
-  drawObject(cr, root, viewport.contentToPixels(), 1.0);
+  drawTree(cr, root, viewport.contentToPixels(), canvas.width(), canvas.height());
   for (auto* painter : overlays) {
     cairo_save(cr);
     setMatrix(cr, viewport.contentToPixels());
@@ -60,37 +128,183 @@ void Renderer::render(const Group& root, Canvas& canvas, const Viewport& viewpor
   }
   cairo_destroy(cr);
   cairo_surface_flush(canvas.surface());
+  // The copies of a few screens' pictures stay.
+  const std::size_t screen =
+      static_cast<std::size_t>(canvas.width()) * static_cast<std::size_t>(canvas.height()) * 4;
+  pictures_.endFrame(4 * screen + (16u << 20));
 }
 
-void Renderer::drawObject(cairo_t* cr, const DisplayObject& obj, const Affine& parent,
-                          double alpha) {
-  if (!obj.isVisible()) return;
+void Renderer::drawTree(cairo_t* cr, const Group& root, const Affine& toPixels, int width,
+                        int height) {
+  items_.clear();
+  clips_.clear();
+  pieces_.clear();
+  stats_ = {};
+  const PixelBox canvas{0, 0, width, height};
+  collect(root, toPixels, 1.0, -1, canvas);
+  hideCovered(canvas);
+
+  if (clearWhole_ || !clearPieces_.empty()) {
+    stats_.cleared = true;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    if (clearWhole_) {
+      cairo_paint(cr);
+    } else {
+      for (const PixelBox& b : clearPieces_)
+        cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+      cairo_fill(cr);
+    }
+  }
+  int activeClip = -1;
+  for (const Item& item : items_) {
+    if (item.hidden) continue;
+    if (item.clip != activeClip) {
+      if (activeClip >= 0) cairo_restore(cr);
+      if (item.clip >= 0) {
+        cairo_save(cr);
+        applyClip(cr, item.clip);
+      }
+      activeClip = item.clip;
+    }
+    drawItem(cr, item);
+    ++stats_.drawn;
+  }
+  if (activeClip >= 0) cairo_restore(cr);
+}
+
+void Renderer::collect(const DisplayObject& obj, const Affine& parent, double alpha, int clip,
+                       const PixelBox& cull) {
+  if (!obj.isVisible() || obj.isTouchOnly()) return;
   alpha *= obj.alpha();
   if (alpha <= 0) return;
-  Affine m = parent * obj.localTransform();
-  if (obj.kind() == ObjectKind::Group) {
-    const auto& group = static_cast<const Group&>(obj);
-    bool clipped = group.clip().has_value();
-    if (clipped) {
-      cairo_save(cr);
-      setMatrix(cr, m);
-      const Bounds& c = *group.clip();
-      cairo_rectangle(cr, c.xMin, c.yMin, c.width(), c.height());
-      cairo_clip(cr);
+  const Affine m = parent * obj.localTransform();
+  if (obj.kind() != ObjectKind::Group) return addLeaf(obj, m, alpha, clip, cull);
+
+  const auto& group = static_cast<const Group&>(obj);
+  // Bounds are kept by the groups, so a page of cards off the buffer costs one test.
+  const Bounds bounds = group.localBounds();
+  if (bounds.empty || !PixelBox::around(m.map(bounds), kGroupPad).intersects(cull)) return;
+  PixelBox inner = cull;
+  if (const auto& c = group.clip()) {
+    const Bounds onCanvas = m.map(*c);
+    ClipRegion region{clip, m, *c, PixelBox::around(onCanvas).intersection(cull), {}};
+    if (upright(m)) {
+      region.inner = PixelBox::within(onCanvas);
+      if (clip >= 0) region.inner = region.inner.intersection(clips_[clip].inner);
     }
-    for (const auto& child : group.children()) drawObject(cr, *child, m, alpha);
-    if (clipped) cairo_restore(cr);
+    if (region.outer.empty()) return;
+    inner = region.outer;
+    clips_.push_back(region);
+    clip = static_cast<int>(clips_.size() - 1);
+  }
+  for (const auto& child : group.children()) collect(*child, m, alpha, clip, inner);
+}
+
+void Renderer::addLeaf(const DisplayObject& obj, const Affine& m, double alpha, int clip,
+                       const PixelBox& cull) {
+  const Bounds local = obj.localBounds();
+  Item item{&obj, m, alpha, clip, PixelBox::around(m.map(local), padOf(obj, m)).intersection(cull)};
+  if (item.box.empty()) return;
+  PicturePtr picture;
+  PixelBox part;
+  if (upright(m) && pictureOf(obj, picture, part)) {
+    const double x = m.e + local.xMin * m.a, y = m.f + local.yMin * m.d;
+    const int w = static_cast<int>(std::lround(local.width() * m.a));
+    const int h = static_cast<int>(std::lround(local.height() * m.d));
+    if (w <= 0 || h <= 0) return;
+    if ((item.picture = pictures_.get(&obj, picture, part, w, h))) {
+      item.px = static_cast<int>(std::lround(x));
+      item.py = static_cast<int>(std::lround(y));
+      item.box = PixelBox{item.px, item.py, item.px + w, item.py + h}.intersection(cull);
+      if (item.box.empty()) return;
+    }
+  }
+  if (obj.kind() == ObjectKind::Rect && upright(m)) {
+    const auto& r = static_cast<const RectObject&>(obj);
+    const Bounds b = m.map(local);
+    if (r.fill() && !(r.stroke() && r.strokeWidth() > 0) && whole(b.xMin) && whole(b.yMin) &&
+        whole(b.xMax) && whole(b.yMax)) {
+      item.plainRect = true;
+      item.exactRect = PixelBox::within(b);
+      item.box = item.exactRect.intersection(cull);
+      if (item.box.empty()) return;
+    }
+  }
+  items_.push_back(item);
+}
+
+void Renderer::hideCovered(const PixelBox& canvas) {
+  occlusion_.clear();
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    Item& item = *it;
+    if (occlusion_.covers(item.box)) {
+      item.hidden = true;
+      ++stats_.covered;
+      continue;
+    }
+    if (item.plainRect) {
+      if (auto pieces = occlusion_.uncovered(item.exactRect, kMaxPieces)) {
+        item.firstPiece = static_cast<int>(pieces_.size());
+        item.pieceCount = static_cast<int>(pieces->size());
+        pieces_.insert(pieces_.end(), pieces->begin(), pieces->end());
+      }
+    }
+    addOccluder(item);
+  }
+  auto uncovered = occlusion_.uncovered(canvas, kMaxPieces);
+  clearWhole_ = !uncovered;
+  clearPieces_ = uncovered ? std::move(*uncovered) : std::vector<PixelBox>{};
+}
+
+void Renderer::addOccluder(const Item& item) {
+  if (item.alpha < 1) return;
+  PixelBox limit = item.clip >= 0 ? clips_[item.clip].inner : item.box;
+  limit = limit.intersection(item.box);
+  if (limit.empty()) return;
+  if (item.picture) {
+    if (item.picture->opaque) {
+      occlusion_.add(item.box.intersection(limit));
+      return;
+    }
+    for (const PixelBox& b : item.picture->solid)
+      occlusion_.add(
+          PixelBox{item.px + b.x0, item.py + b.y0, item.px + b.x1, item.py + b.y1}.intersection(
+              limit));
     return;
   }
-  // Skip what lies wholly outside the buffer (box in pixels; padded for strokes).
-  Bounds box = m.map(obj.localBounds());
-  const double pad = 8;
-  if (box.xMax < cull_.xMin - pad || box.xMin > cull_.xMax + pad || box.yMax < cull_.yMin - pad ||
-      box.yMin > cull_.yMax + pad)
-    return;
+  if (item.object->kind() != ObjectKind::Rect || !upright(item.m)) return;
+  const auto& r = static_cast<const RectObject&>(*item.object);
+  if (!r.fill() || r.fill()->a < 1) return;
+  occlusion_.add(PixelBox::within(item.m.map(r.localBounds())).intersection(limit));
+}
+
+void Renderer::applyClip(cairo_t* cr, int clip) {
+  const ClipRegion& region = clips_[static_cast<std::size_t>(clip)];
+  if (region.parent >= 0) applyClip(cr, region.parent);
+  setMatrix(cr, region.m);
+  cairo_rectangle(cr, region.local.xMin, region.local.yMin, region.local.width(),
+                  region.local.height());
+  cairo_clip(cr);
+}
+
+void Renderer::drawItem(cairo_t* cr, const Item& item) {
   cairo_save(cr);
-  setMatrix(cr, m);
-  drawLeaf(cr, obj, alpha);
+  if (item.picture) {
+    cairo_identity_matrix(cr);
+    item.picture->paint(cr, item.px, item.py, item.alpha);
+  } else if (item.pieceCount >= 0) {
+    cairo_identity_matrix(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    setSourceColor(cr, *static_cast<const RectObject&>(*item.object).fill(), item.alpha);
+    for (int i = item.firstPiece; i < item.firstPiece + item.pieceCount; ++i) {
+      const PixelBox& b = pieces_[static_cast<std::size_t>(i)];
+      cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+    }
+    cairo_fill(cr);
+  } else {
+    setMatrix(cr, item.m);
+    drawLeaf(cr, *item.object, item.alpha);
+  }
   cairo_restore(cr);
 }
 
@@ -134,24 +348,14 @@ void Renderer::drawLeaf(cairo_t* cr, const DisplayObject& obj, double alpha) {
       cairo_stroke(cr);
       break;
     }
-    case ObjectKind::Image: {
-      const auto& img = static_cast<const ImageObject&>(obj);
-      if (!img.picture()) break;
-      cairo_translate(cr, x0, y0);
-      paintPicture(cr, img.picture()->surface(), 0, 0, w, h, img.picture()->pixelWidth(),
-                   img.picture()->pixelHeight(), alpha);
-      break;
-    }
+    case ObjectKind::Image:
     case ObjectKind::Sheet: {
-      const auto& s = static_cast<const SheetImageObject&>(obj);
-      const auto& sheet = s.sheet();
-      if (!sheet || sheet->columns() <= 0) break;
-      int index = s.frame() - 1;
-      double sx = (index % sheet->columns()) * sheet->frameWidth;
-      double sy = (index / sheet->columns()) * sheet->frameHeight;
+      PicturePtr picture;
+      PixelBox part;
+      if (!pictureOf(obj, picture, part)) break;
       cairo_translate(cr, x0, y0);
-      paintPicture(cr, sheet->picture->surface(), sx, sy, w, h, sheet->frameWidth,
-                   sheet->frameHeight, alpha);
+      paintPicture(cr, picture->surface(), part.x0, part.y0, w, h, part.x1 - part.x0,
+                   part.y1 - part.y0, alpha);
       break;
     }
     case ObjectKind::Text: {
@@ -179,16 +383,13 @@ bool Renderer::captureJpeg(const Group& root, const Viewport& viewport, const Bo
   if (region.empty || pw <= 0 || ph <= 0) return false;
   Canvas canvas(pw, ph);
   cairo_t* cr = cairo_create(canvas.surface());
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_paint(cr);
   Viewport v = viewport;
   v.pixelWidth = pw;
   v.pixelHeight = ph;
   v.offsetX = -region.xMin * viewport.scale;
   v.offsetY = -region.yMin * viewport.scale;
-  cull_ = pixelArea(pw, ph);
   antialias_ = v.antialias;
-  drawObject(cr, root, v.contentToPixels(), 1.0);
+  drawTree(cr, root, v.contentToPixels(), pw, ph);
   cairo_destroy(cr);
   return writeJpeg(canvas, path, quality);
 }

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/DevicePictures.h"
+#include "engine/render/Occlusion.h"
+#include "engine/render/PixelBox.h"
 #include "engine/render/Viewport.h"
 
 typedef struct _cairo cairo_t;
@@ -22,21 +25,56 @@ class OverlayPainter {
   virtual void paint(cairo_t* cr, const Viewport& viewport) = 0;
 };
 
-// Draws a display tree with cairo. Objects outside the visible area are skipped.
+// Draws a display tree with cairo. A frame first lists what it will draw: groups that lie
+// wholly off the buffer are skipped whole, touch-only objects are left out, and what opaque
+// layers above cover wholly is not drawn (a plain rectangle only partly covered is filled only
+// where it shows). Pictures drawn upright are copied 1:1 from copies at device pixels.
 class Renderer {
  public:
+  // What the last frame drew (tests and benchmarks).
+  struct FrameStats {
+    int drawn = 0;    // leaves drawn
+    int covered = 0;  // leaves left out because opaque layers above covered them
+    bool cleared = false;
+  };
+
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
   void render(const Group& root, Canvas& canvas, const Viewport& viewport,
               const std::vector<OverlayPainter*>& overlays = {});
   // Renders a content rectangle of the tree as shown (no overlays) at device pixels and saves it
   // as a JPEG. False when the region is empty or the file cannot be written.
   bool captureJpeg(const Group& root, const Viewport& viewport, const Bounds& region,
                    const std::string& path, int quality = 90);
+  const FrameStats& lastFrame() const { return stats_; }
+  const DevicePictures& devicePictures() const { return pictures_; }
 
  private:
-  void drawObject(cairo_t* cr, const DisplayObject& obj, const Affine& parent, double alpha);
+  struct Item;
+  struct ClipRegion;
+
+  void drawTree(cairo_t* cr, const Group& root, const Affine& toPixels, int width, int height);
+  void collect(const DisplayObject& obj, const Affine& parent, double alpha, int clip,
+               const PixelBox& cull);
+  void addLeaf(const DisplayObject& obj, const Affine& m, double alpha, int clip,
+               const PixelBox& cull);
+  void hideCovered(const PixelBox& canvas);
+  void addOccluder(const Item& item);
+  void applyClip(cairo_t* cr, int clip);
+  void drawItem(cairo_t* cr, const Item& item);
   void drawLeaf(cairo_t* cr, const DisplayObject& obj, double alpha);
 
-  Bounds cull_;
+  std::vector<Item> items_;
+  std::vector<ClipRegion> clips_;
+  std::vector<PixelBox> pieces_;
+  std::vector<PixelBox> clearPieces_;
+  bool clearWhole_ = true;
+  Occlusion occlusion_;
+  DevicePictures pictures_;
+  FrameStats stats_;
   bool antialias_ = false;
 };
 

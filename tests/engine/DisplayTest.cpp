@@ -26,6 +26,37 @@ TEST_F(DisplayTest, GroupBoundsIncludeHiddenAndTransparentChildrenAndStartAtTheT
   EXPECT_EQ(g->localBounds().yMin, 30);
 }
 
+TEST_F(DisplayTest, GroupBoundsFollowEveryMoveResizeAndChangeOfChildrenDeepInTheTree) {
+  auto outer = display.newGroup(display.stage());
+  auto inner = display.newGroup(*outer);
+  auto rect = display.newRect(*inner, 0, 0, 10, 10);
+  auto text = display.newText(*inner, {"kort", "FS Me", 13}, 0, 20);
+  const double shortWidth = text->width();
+  EXPECT_EQ(outer->height(), text->y() + text->height());
+
+  rect->setY(-30);
+  EXPECT_EQ(outer->localBounds().yMin, -30);
+  rect->setSize(100, 10);
+  EXPECT_EQ(outer->width(), 100);
+  text->setText("een veel langere regel tekst dan eerst");
+  EXPECT_GT(text->width(), shortWidth);
+  rect->setSize(1, 1);
+  EXPECT_EQ(outer->width(), text->width());
+  inner->setXScale(2);
+  EXPECT_EQ(outer->width(), 2 * text->width());
+  auto extra = display.newRect(*outer, 0, 100, 5, 5);
+  EXPECT_EQ(outer->localBounds().yMax, 105);
+  // Moved into another group, it leaves the bounds of the old one.
+  display.stage().add(extra);
+  EXPECT_EQ(outer->localBounds().yMax, text->y() + text->height());
+  text->removeSelf();
+  EXPECT_EQ(outer->localBounds().yMax, -29);
+  // Looks change nothing.
+  rect->setAlpha(0.5);
+  rect->setVisible(false);
+  EXPECT_EQ(outer->localBounds().yMax, -29);
+}
+
 TEST_F(DisplayTest, AnchorRotationAndScaleActAboutTheAnchorPoint) {
   auto g = display.newGroup(display.stage());
   g->setPosition(100, 200);

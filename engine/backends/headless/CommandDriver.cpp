@@ -98,6 +98,10 @@ void CommandDriver::addBuiltins() {
     if (!s.host->screenshot(w[0])) throw CommandError("could not write " + w[0]);
     return kOk;
   });
+  add("frame", [](HeadlessSession& s, const std::string&) {
+    s.engine->render();
+    return kOk;
+  });
   add("tree", [](HeadlessSession& s, const std::string&) {
     json answer = json::object();
     answer["scene"] = s.engine->scenes().currentScene();

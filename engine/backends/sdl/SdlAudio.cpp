@@ -18,9 +18,16 @@ namespace {
 // the loop thread does everything else in pump().
 std::atomic<unsigned> playingGeneration{0};
 std::atomic<unsigned> endedGeneration{0};
+// An event that wakes the loop when it sleeps, so the end is seen at once.
+std::atomic<Uint32> wakeEvent{0};
 
 void SDLCALL onMusicFinished() {
   endedGeneration.store(playingGeneration.load());
+  if (const Uint32 type = wakeEvent.load()) {
+    SDL_Event wake{};
+    wake.type = type;
+    SDL_PushEvent(&wake);
+  }
 }
 
 }  // namespace
@@ -37,6 +44,10 @@ SdlAudio::SdlAudio(Loop& loop, std::filesystem::path resourceDir)
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
       open_ = true;
+      if (wakeEvent.load() == 0) {
+        const Uint32 type = SDL_RegisterEvents(1);
+        if (type != static_cast<Uint32>(-1)) wakeEvent.store(type);
+      }
       Mix_HookMusicFinished(onMusicFinished);
     }
   }

@@ -9,8 +9,8 @@ namespace engine {
 
 SdlHost::SdlHost(Engine& engine, SdlWindow& window) : engine_(engine), window_(window) {}
 
-void SdlHost::pointer(TouchPhase phase, int px, int py) {
-  const Point mouse{static_cast<double>(px), static_cast<double>(py)};
+void SdlHost::pointer(TouchPhase phase, int windowX, int windowY) {
+  const Point mouse = window_.toBuffer(windowX, windowY);
   touch(0, phase, mouse.x, mouse.y);
   if (!pinch_) return;
   const Point second = pinch_->secondFinger(mouse);
@@ -47,7 +47,7 @@ void SdlHost::handle(const SDL_Event& e) {
         mouseDown_ = true;
         // The modifier is read at the press only: the gesture keeps its shape until release.
         if (SDL_GetModState() & (KMOD_CTRL | KMOD_ALT))
-          pinch_.emplace(Point{static_cast<double>(e.button.x), static_cast<double>(e.button.y)});
+          pinch_.emplace(window_.toBuffer(e.button.x, e.button.y));
         pointer(TouchPhase::Began, e.button.x, e.button.y);
       }
       break;
@@ -68,23 +68,34 @@ void SdlHost::handle(const SDL_Event& e) {
 void SdlHost::run() {
   Loop& loop = engine_.loop();
   double nextFrame = engine_.clock().now();
+  // Frames are turned only while something has frame work (a listener, an animation, a change
+  // to draw); otherwise the loop sleeps until the next timer, a transfer's next check or input.
+  auto wantsFrames = [&] { return loop.hasFrameWork() || engine_.display().dirty(); };
   while (running_) {
     SDL_Event e;
     while (running_ && SDL_PollEvent(&e)) handle(e);
     if (!running_) break;
     const double now = engine_.clock().now();
-    const bool isFrame = now >= nextFrame;
+    const bool isFrame = wantsFrames() && now >= nextFrame;
     if (isFrame) {
       nextFrame += loop.framePeriod();
-      // After a stall, start the cadence afresh instead of running frames to catch up.
+      // After a stall or a sleep, start the cadence afresh instead of running frames to catch up.
       if (nextFrame < now) nextFrame = now + loop.framePeriod();
     }
     loop.turn(isFrame);
     if (isFrame && engine_.renderIfChanged()) window_.present(engine_.canvas());
-    double wait = nextFrame - engine_.clock().now();
-    if (auto due = loop.nextTimerDue()) wait = std::min(wait, *due - engine_.clock().now());
-    if (loop.sourcesBusy()) wait = std::min(wait, 5.0);
-    if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait)));
+    const double after = engine_.clock().now();
+    std::optional<double> wait;
+    auto atMost = [&wait](double ms) { wait = wait ? std::min(*wait, ms) : ms; };
+    if (wantsFrames()) atMost(nextFrame - after);
+    if (auto due = loop.nextTimerDue()) atMost(*due - after);
+    if (loop.sourcesBusy()) atMost(kTransferCheckMs);
+    if (loop.hasQueued()) atMost(0);
+    if (!wait) {
+      SDL_WaitEvent(nullptr);
+    } else if (*wait > 0) {
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(*wait)));
+    }
   }
 }
 

@@ -3,9 +3,10 @@
 // The desktop backend's loop: real time, SDL events in, the frame out to the window.
 // Supports: mouse as touch 0; with Ctrl or Alt held at the press, the mouse as a two-finger
 // pinch (touch 1 mirrors it, see PinchEmulation); minimise/restore as suspend/resume; closing as
-// exit; frames at the configured rate, drawn only when something changed; extra event handlers
-// (keyboard for native fields). Lacks: real multitouch (more than the emulated pinch, or two
-// fingers moving independently).
+// exit; frames at the configured rate while something has frame work, drawn only when something
+// changed, and sleep otherwise until the next timer, transfer check or input; extra event
+// handlers (keyboard for native fields). Lacks: real multitouch (more than the emulated pinch, or
+// two fingers moving independently).
 
 #include <functional>
 #include <optional>
@@ -25,6 +26,8 @@ class SdlHost {
  public:
   // Returns true when it consumed the event.
   using EventHandler = std::function<bool(const SDL_Event&)>;
+  // How often a transfer in flight is looked at.
+  static constexpr double kTransferCheckMs = 5;
 
   SdlHost(Engine& engine, SdlWindow& window);
 
@@ -36,8 +39,8 @@ class SdlHost {
 
  private:
   void handle(const SDL_Event& e);
-  // The mouse at window pixel (px, py): touch 0, and touch 1 right after it while pinching.
-  void pointer(TouchPhase phase, int px, int py);
+  // The mouse at a window pixel: touch 0, and touch 1 right after it while pinching.
+  void pointer(TouchPhase phase, int windowX, int windowY);
   void touch(int id, TouchPhase phase, double px, double py);
 
   Engine& engine_;

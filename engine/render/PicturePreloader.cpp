@@ -1,0 +1,61 @@
+#include "engine/render/PicturePreloader.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "engine/render/ImageStore.h"
+
+namespace engine {
+
+PicturePreloader::~PicturePreloader() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    queue_.clear();
+  }
+  if (worker_.joinable()) worker_.join();
+}
+
+void PicturePreloader::preload(const std::vector<std::filesystem::path>& files) {
+  std::lock_guard lock(mutex_);
+  queue_.insert(queue_.end(), files.begin(), files.end());
+  if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+}
+
+void PicturePreloader::run() {
+  std::unique_lock lock(mutex_);
+  while (!stopping_ && !queue_.empty()) {
+    const std::filesystem::path file = queue_.front();
+    queue_.pop_front();
+    decoding_ = file;
+    lock.unlock();
+    Decoded d;
+    if (auto state = ImageStore::fileState(file)) {
+      d.mtime = state->mtime;
+      d.size = state->size;
+      d.picture = ImageStore::decodeFile(file);
+    }
+    lock.lock();
+    decoding_.reset();
+    decoded_[file] = std::move(d);
+    done_.notify_all();
+  }
+}
+
+std::optional<PicturePreloader::Decoded> PicturePreloader::take(const std::filesystem::path& file) {
+  std::unique_lock lock(mutex_);
+  auto queued = std::find(queue_.begin(), queue_.end(), file);
+  if (queued != queue_.end()) {
+    queue_.erase(queued);
+    return std::nullopt;
+  }
+  done_.wait(lock, [&] { return decoding_ != file; });
+  auto it = decoded_.find(file);
+  if (it == decoded_.end()) return std::nullopt;
+  Decoded d = std::move(it->second);
+  decoded_.erase(it);
+  return d;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/render/Picture.h"
+
+namespace engine {
+
+// Decodes picture files on a thread of its own, ahead of the moment they are first shown, so
+// that moment costs no decoding on the loop. Each decoded picture is handed out once.
+class PicturePreloader {
+ public:
+  // The file's state when it was read, so a file rewritten since is read afresh.
+  struct Decoded {
+    PicturePtr picture;
+    std::filesystem::file_time_type mtime;
+    std::uintmax_t size = 0;
+  };
+
+  PicturePreloader() = default;
+  ~PicturePreloader();
+  PicturePreloader(const PicturePreloader&) = delete;
+  PicturePreloader& operator=(const PicturePreloader&) = delete;
+
+  // Queues the files (in order) and starts the thread if it is not running.
+  void preload(const std::vector<std::filesystem::path>& files);
+  // The file's decoded picture, waiting while it is being decoded; nothing when the file was
+  // not queued, or is not decoded yet (it is then taken off the queue: the caller decodes it).
+  std::optional<Decoded> take(const std::filesystem::path& file);
+
+ private:
+  void run();
+
+  std::mutex mutex_;
+  std::condition_variable done_;
+  std::deque<std::filesystem::path> queue_;
+  std::optional<std::filesystem::path> decoding_;
+  std::map<std::filesystem::path, Decoded> decoded_;
+  bool stopping_ = false;
+  std::thread worker_;
+};
+
+}  // namespace engine

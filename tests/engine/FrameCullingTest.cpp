@@ -1,0 +1,145 @@
+// What a frame leaves out: touch-only objects, layers that opaque ones above cover, groups off
+// the buffer; and that what it draws looks as if everything had been drawn.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "engine/input/HitTest.h"
+#include "engine/render/CairoShapes.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
+#include "support/DisplayFixture.h"
+
+namespace {
+
+using engine::Canvas;
+using engine::Renderer;
+using engine::Viewport;
+
+struct FrameCullingTest : enginetest::DisplayFixture {
+  // Renders into a canvas first filled with the given colour, so a pixel left undrawn shows.
+  void renderOver(Canvas& canvas, double r, double g, double b) {
+    cairo_t* cr = cairo_create(canvas.surface());
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    renderer.render(display.stage(), canvas, viewport);
+  }
+  static bool samePixels(const Canvas& a, const Canvas& b) {
+    return std::memcmp(
+               a.pixels(), b.pixels(),
+               static_cast<std::size_t>(a.stride()) * static_cast<std::size_t>(a.height())) == 0;
+  }
+  static std::uint32_t pixel(const Canvas& c, int x, int y) {
+    return reinterpret_cast<const std::uint32_t*>(c.pixels() + y * c.stride())[x];
+  }
+
+  Viewport viewport = Viewport::letterbox(80, 120, 40, 60);  // two pixels a unit
+  Renderer renderer;
+};
+
+TEST_F(FrameCullingTest, ATouchOnlyObjectIsHitAsBeforeButNeverDrawn) {
+  display.newRect(display.stage(), 0, 0, 40, 60)->setFill({199, 226, 246});
+  display.newRect(display.stage(), 5, 5, 20, 20)->setFill({226, 1, 123});
+  auto zone = display.newRect(display.stage(), 0, 0, 40, 60);
+  zone->setFill({150, 150, 150});
+  zone->setAlpha(0.01);
+
+  // The reference: the same tree with the zone at alpha 0.
+  zone->setAlpha(0);
+  Canvas reference(80, 120);
+  renderer.render(display.stage(), reference, viewport);
+  zone->setAlpha(0.01);
+  zone->setTouchOnly(true);
+  Canvas canvas(80, 120);
+  renderer.render(display.stage(), canvas, viewport);
+  EXPECT_TRUE(samePixels(canvas, reference));
+  EXPECT_EQ(zone->alpha(), 0.01);
+
+  auto hit = engine::HitTest::at(display.stage(), {10, 10});
+  ASSERT_FALSE(hit.leaves.empty());
+  EXPECT_EQ(hit.leaves.front(), zone);
+  // Hidden or at alpha 0 it takes nothing, as any object.
+  zone->setAlpha(0);
+  EXPECT_NE(engine::HitTest::at(display.stage(), {10, 10}).leaves.front(), zone);
+}
+
+TEST_F(FrameCullingTest, CoveredLayersAreNotDrawnAndTheFrameLooksTheSame) {
+  // Bottom to top: a backdrop and a background both wholly covered by the page, a rectangle
+  // partly under an opaque card, half-transparent and rotated layers that hide nothing.
+  auto backdrop = display.newRect(display.stage(), 0, 0, 40, 60);
+  backdrop->setFill({0, 0, 255});
+  auto page = display.newGroup(display.stage());
+  display.newRect(*page, 0, 0, 40, 60)->setFill({255, 255, 255});
+  auto under = display.newRect(*page, 5, 5, 30, 10);
+  under->setFill({0, 255, 0});
+  display.newRect(*page, 5, 5, 20, 10)->setFill({255, 0, 0});
+  auto veil = display.newRect(*page, 0, 30, 40, 10);
+  veil->setFill({0, 0, 0, 0.5});
+  auto turned = display.newRect(*page, 10, 45, 10, 10);
+  turned->setFill({0, 0, 0});
+  turned->setRotation(45);
+  auto behindVeil = display.newRect(display.stage(), 0, 0, 1, 1);
+  behindVeil->setFill({1, 2, 3});
+  page->insert(1, behindVeil);
+  behindVeil->setPosition(0, 32);
+
+  Canvas magenta(80, 120), green(80, 120);
+  renderOver(magenta, 1, 0, 1);
+  EXPECT_FALSE(renderer.lastFrame().cleared);
+  // The backdrop, and the black of the clear, lie wholly under the page.
+  EXPECT_EQ(renderer.lastFrame().covered, 1);
+  renderOver(green, 0, 1, 0);
+  // Nothing of what was there before shows through, so nothing drawn was missed.
+  EXPECT_TRUE(samePixels(magenta, green));
+
+  struct Probe {
+    int x, y;
+    std::uint32_t rgb;
+  };
+  const Probe probes[] = {
+      {12, 12, 0xff0000},  // the card
+      {60, 12, 0x00ff00},  // the part of the rectangle beside the card
+      {75, 12, 0xffffff},  // the page beside it
+  };
+  for (const auto& p : probes) EXPECT_EQ(pixel(magenta, p.x, p.y) & 0xffffff, p.rgb) << p.x;
+  // The page and the small rectangle show through the veil.
+  EXPECT_NEAR(static_cast<int>(pixel(magenta, 10, 70) & 0xff), 128, 1);
+  EXPECT_LE(static_cast<int>(pixel(magenta, 1, 65) & 0xff), 2);
+}
+
+TEST_F(FrameCullingTest, WhatCoversNothingLeavesTheClearAndGroupsOffTheBufferAreSkippedWhole) {
+  display.newRect(display.stage(), 0, 0, 20, 20)->setFill({255, 255, 255});
+  auto far = display.newGroup(display.stage());
+  far->setY(500);
+  for (int i = 0; i < 50; ++i) display.newRect(*far, 0, i * 10, 40, 10)->setFill({1, 2, 3});
+  Canvas canvas(80, 120);
+  renderOver(canvas, 1, 0, 1);
+  EXPECT_TRUE(renderer.lastFrame().cleared);
+  EXPECT_EQ(renderer.lastFrame().drawn, 1);
+  EXPECT_EQ(pixel(canvas, 60, 100) & 0xffffff, 0u);  // black where nothing is
+
+  // Moved into view, a child of the far group is drawn: its bounds follow the move.
+  far->child(0)->setY(-490);
+  renderer.render(display.stage(), canvas, viewport);
+  EXPECT_EQ(renderer.lastFrame().drawn, 2);
+  EXPECT_EQ(pixel(canvas, 60, 30) & 0xffffff, 0x010203u);
+}
+
+TEST_F(FrameCullingTest, AClippedLayerHidesOnlyWhatItsClipLetsThrough) {
+  display.newRect(display.stage(), 0, 0, 40, 60)->setFill({0, 0, 255});
+  auto clipped = display.newGroup(display.stage());
+  clipped->setClip(engine::boxOf(0, 0, 40, 30));
+  display.newRect(*clipped, 0, 0, 40, 60)->setFill({255, 255, 255});
+  Canvas magenta(80, 120), green(80, 120);
+  renderOver(magenta, 1, 0, 1);
+  renderOver(green, 0, 1, 0);
+  EXPECT_TRUE(samePixels(magenta, green));
+  EXPECT_EQ(pixel(magenta, 40, 30) & 0xffffff, 0xffffffu);
+  EXPECT_EQ(pixel(magenta, 40, 90) & 0xffffff, 0x0000ffu);
+}
+
+}  // namespace
