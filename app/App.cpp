@@ -20,8 +20,13 @@ App::App(engine::Engine& engine, Settings settings)
 App::~App() {
   // Nothing of the app may run once it is gone.
   engine_.setAppEventListener(nullptr);
-  cancelAllTimers();
-  cancelAllTransitions();
+  stash_.cancelAllTimers();
+  stash_.cancelAllTransitions();
+}
+
+void App::cancelAllTransitions() {
+  stash_.cancelAllTransitions();
+  navigation_->settle();
 }
 
 void App::start() {

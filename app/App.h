@@ -61,7 +61,8 @@ class App {
   // The app-wide `timerStash` and `transitionStash`, which every screen's build cancels.
   Stash& stash() { return stash_; }
   void cancelAllTimers() { stash_.cancelAllTimers(); }
-  void cancelAllTransitions() { stash_.cancelAllTransitions(); }
+  // Also ends a side-menu slide that it stops where the menu flag says.
+  void cancelAllTransitions();
   ActiveTextBoxes& activeTextBoxes() { return activeTextBoxes_; }
 
   const engine::GroupPtr& menuGroup() const { return menuGroup_; }

@@ -15,6 +15,10 @@ constexpr double kFarRight = 1024;
 
 }  // namespace
 
+int Navigation::menuFlag() const {
+  return app_.nav().menuFlag;
+}
+
 void Navigation::menuLoadScene(const std::string& id) {
   hideMenu();
   std::string destination = id;
@@ -31,40 +35,68 @@ bool Navigation::showMenu() {
   engine::Engine& engine = app_.engine();
   hideKeyboard(engine);
   const engine::GroupPtr& layer = engine.scenes().layer();
-  if (layer->x() > 0) {
+  // Open, opening, or left part-way by an interrupted slide: the button closes.
+  if (layer->x() > 0 || app_.nav().menuFlag == 1) {
     hideMenu();
     return true;
   }
-  menuFlag_ = 1;
+  app_.nav().menuFlag = 1;
   app_.menu().addEvents();
   app_.menu().show();
-  auto& animations = engine.loop().animations();
-  for (const auto& weak : app_.activeTextBoxes().list()) {
-    auto field = weak.lock();
-    if (!field || field->isRemoved()) continue;
-    const double x = field->x() + kMenuWidth;
-    if (x > kFarRight) app_.stash().keepTransition(animations.to(field, {.alpha = 0}, 150));
-    app_.stash().keepTransition(animations.to(field, {.x = x}, kMenuSlideMs));
-  }
-  app_.stash().keepTransition(animations.to(layer, {.x = kMenuWidth}, kMenuSlideMs));
+  slideTo(kMenuWidth);
   return true;
 }
 
 bool Navigation::hideMenu() {
-  if (menuFlag_ != 1) return true;
   engine::Engine& engine = app_.engine();
+  // Already closed and at rest: nothing to do. Anything else (open, or stopped part-way) is
+  // brought back from wherever it stands.
+  if (app_.nav().menuFlag != 1 && engine.scenes().layer()->x() == 0 && app_.menu().isParked())
+    return true;
   app_.menu().removeEvents();
   app_.menu().hide();
-  auto& animations = engine.loop().animations();
-  for (const auto& weak : app_.activeTextBoxes().list()) {
-    auto field = weak.lock();
-    if (!field || field->isRemoved()) continue;
-    app_.stash().keepTransition(animations.to(field, {.alpha = 1}, 300));
-    app_.stash().keepTransition(animations.to(field, {.x = field->x() - kMenuWidth}, kMenuSlideMs));
-  }
-  app_.stash().keepTransition(animations.to(engine.scenes().layer(), {.x = 0}, kMenuSlideMs));
-  menuFlag_ = 0;
+  slideTo(0);
+  app_.nav().menuFlag = 0;
   return true;
+}
+
+void Navigation::slideTo(double layerX) {
+  engine::Engine& engine = app_.engine();
+  auto& animations = engine.loop().animations();
+  const bool opening = layerX > 0;
+  // Each field slides to its own place, never by an amount from wherever an earlier slide left
+  // it, so a quick open and close cannot carry it off its box.
+  for (auto& h : fieldSlides_) h.cancel();
+  fieldSlides_.clear();
+  for (const auto& entry : app_.activeTextBoxes().entries()) {
+    auto field = entry.field.lock();
+    if (!field || field->isRemoved()) continue;
+    const double x = entry.homeX + layerX;
+    if (opening && x > kFarRight) fieldSlides_.push_back(animations.to(field, {.alpha = 0}, 150));
+    if (!opening) fieldSlides_.push_back(animations.to(field, {.alpha = 1}, 300));
+    fieldSlides_.push_back(animations.to(field, {.x = x}, kMenuSlideMs));
+  }
+  for (const auto& h : fieldSlides_) app_.stash().keepTransition(h);
+  layerSlide_.cancel();
+  layerSlide_ = animations.to(engine.scenes().layer(), {.x = layerX}, kMenuSlideMs);
+  app_.stash().keepTransition(layerSlide_);
+}
+
+void Navigation::settle() {
+  // A screen's build cancels the app-wide animations, the menu's slides among them; whatever
+  // they left half-way ends where the menu flag says.
+  const bool open = app_.nav().menuFlag == 1;
+  const double layerX = open ? kMenuWidth : 0;
+  app_.engine().scenes().layer()->setX(layerX);
+  app_.menu().settle(open);
+  for (const auto& entry : app_.activeTextBoxes().entries()) {
+    auto field = entry.field.lock();
+    const double x = entry.homeX + layerX;
+    // Only a field that a slide left part-way; the others keep what their screen gave them.
+    if (!field || field->isRemoved() || field->x() == x) continue;
+    field->setX(x);
+    field->setAlpha(open && x > kFarRight ? 0 : 1);
+  }
 }
 
 }  // namespace mivara

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
 
 namespace mivara {
 
@@ -21,14 +24,22 @@ class Navigation {
   void menuLoadScene(const std::string& id);
   // The menu button's tap: opens the side menu, or closes it when it is open or opening.
   bool showMenu();
-  // Closes the side menu when it is open; nothing otherwise. Reports the event as handled.
+  // Closes the side menu when it is open or stands part-way; nothing when it is closed and at
+  // rest. Reports the event as handled.
   bool hideMenu();
   // 1 from showMenu opening the side menu until hideMenu closes it.
-  int menuFlag() const { return menuFlag_; }
+  int menuFlag() const;
+  // Puts layer, column and fields where the menu flag says, at once: after the app-wide
+  // animations were cancelled in the middle of a slide.
+  void settle();
 
  private:
+  // Layer and fields to their places for a layer at x (0 closed, the menu's width open).
+  void slideTo(double layerX);
+
   App& app_;
-  int menuFlag_ = 0;
+  engine::Handle layerSlide_;
+  std::vector<engine::Handle> fieldSlides_;
 };
 
 }  // namespace mivara

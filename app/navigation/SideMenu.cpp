@@ -166,7 +166,9 @@ void SideMenu::buildBar(const Item& item) {
 
 void SideMenu::show() {
   auto& animations = app_.engine().loop().animations();
-  app_.stash().keepTransition(animations.to(group_, {.x = app_.geometry().leftX}, kSlideMs));
+  slide_.cancel();
+  slide_ = animations.to(group_, {.x = app_.geometry().leftX}, kSlideMs);
+  app_.stash().keepTransition(slide_);
 }
 
 void SideMenu::hide() {
@@ -175,10 +177,27 @@ void SideMenu::hide() {
   // The column rests at the top of the visible area, which lies above the content area on a
   // tall phone.
   const double top = app_.geometry().topY;
-  app_.stash().keepTransition(animations.to(group_, {.x = app_.geometry().leftX - kWidth}, kSlideMs,
-                                            {.onComplete = [weak, top] {
-                                              if (auto g = weak.lock()) g->setY(top);
-                                            }}));
+  slide_.cancel();
+  slide_ = animations.to(group_, {.x = app_.geometry().leftX - kWidth}, kSlideMs,
+                         {.onComplete = [weak, top] {
+                           if (auto g = weak.lock()) g->setY(top);
+                         }});
+  app_.stash().keepTransition(slide_);
+}
+
+bool SideMenu::isParked() const {
+  return group_ && group_->x() == app_.geometry().leftX - kWidth &&
+         group_->y() == app_.geometry().topY;
+}
+
+void SideMenu::settle(bool open) {
+  if (!group_) return;
+  slide_.cancel();
+  if (open) {
+    group_->setX(app_.geometry().leftX);
+    return;
+  }
+  group_->setPosition(app_.geometry().leftX - kWidth, app_.geometry().topY);
 }
 
 void SideMenu::addEvents() {

@@ -32,6 +32,10 @@ class SideMenu {
   void loadMenu(engine::Group& menuGroup);
   void show();
   void hide();
+  // Whether the column rests closed, left of the visible area at its top.
+  bool isParked() const;
+  // The column at once where it rests open or closed.
+  void settle(bool open);
   // The column's drag on, respectively off (with its glide and tracker).
   void addEvents();
   void removeEvents();
@@ -63,6 +67,7 @@ class SideMenu {
   std::vector<Row> rows_;
   std::unique_ptr<TouchScroller> scroller_;
   std::vector<engine::Handle> timers_;
+  engine::Handle slide_;
   // Alert answers come through the loop's queue; they act only while the menu exists.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

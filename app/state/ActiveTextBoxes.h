@@ -9,23 +9,33 @@
 namespace mivara {
 
 // `activeTextBoxes`: the native fields the shown screens registered, which the side menu's
-// slide carries along. Weak, so a field removed elsewhere is simply skipped.
+// slide carries along, each with the x it has while the menu is closed. Weak, so a field
+// removed elsewhere is simply skipped.
 class ActiveTextBoxes {
  public:
-  void add(std::weak_ptr<engine::NativeField> field) { fields_.push_back(std::move(field)); }
+  struct Entry {
+    std::weak_ptr<engine::NativeField> field;
+    double homeX = 0;
+  };
+
+  void add(const std::shared_ptr<engine::NativeField>& field) {
+    entries_.push_back({field, field ? field->x() : 0});
+  }
   void remove(const engine::NativeField* field) {
-    std::erase_if(fields_, [field](const std::weak_ptr<engine::NativeField>& w) {
-      auto f = w.lock();
+    std::erase_if(entries_, [field](const Entry& e) {
+      auto f = e.field.lock();
       return f && f.get() == field;
     });
   }
-  void clear() { fields_.clear(); }
-  const std::vector<std::weak_ptr<engine::NativeField>>& list() const { return fields_; }
-  std::size_t size() const { return fields_.size(); }
-  bool empty() const { return fields_.empty(); }
+  void clear() { entries_.clear(); }
+  const std::vector<Entry>& entries() const { return entries_; }
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  // The field at a place, in registration order.
+  std::shared_ptr<engine::NativeField> at(std::size_t i) const { return entries_[i].field.lock(); }
 
  private:
-  std::vector<std::weak_ptr<engine::NativeField>> fields_;
+  std::vector<Entry> entries_;
 };
 
 }  // namespace mivara

@@ -53,7 +53,7 @@ TEST_F(FieldTest, SingleLineFieldsTakeTheCorrectionsAndBoxesDoNot) {
   EXPECT_EQ(s->fields().at(1).field->height(), 40);
   EXPECT_EQ(f.field->font().name, app().fonts().fontTextObject.name);
   ASSERT_EQ(app().activeTextBoxes().size(), 2u);
-  EXPECT_EQ(app().activeTextBoxes().list()[0].lock(), f.field);
+  EXPECT_EQ(app().activeTextBoxes().at(0), f.field);
 }
 
 TEST_F(FieldTest, FollowerHidesParksAndDimsByTheLinesOnceStarted) {

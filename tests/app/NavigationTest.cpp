@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/account/Session.h"
 #include "app/navigation/Navigation.h"
@@ -14,6 +15,7 @@ namespace {
 
 class NavigationTest : public FrameFixture {
  protected:
+  using FrameFixture::FrameFixture;
   mivara::Navigation& navigation() { return app().navigation(); }
   double twinAlpha(const std::string& row) { return app().menu().twin(row)->alpha(); }
   double layerX() { return scenes().layer()->x(); }
@@ -145,6 +147,73 @@ TEST_F(NavigationTest, FieldsSlideWithTheLayerAndFadeWherePast1024) {
   EXPECT_EQ(near->alpha(), 1);
   EXPECT_EQ(layerX(), 0);
 }
+
+// A slide interrupted by a screen's build or by another choice never leaves the layer, the
+// column or a field part-way: after everything settles they stand where the menu flag says,
+// on every device.
+class MenuInterruptionTest : public NavigationTest,
+                             public ::testing::WithParamInterface<engine::DeviceProfile> {
+ protected:
+  MenuInterruptionTest() : NavigationTest(HarnessOptions{GetParam()}) {}
+};
+
+TEST_P(MenuInterruptionTest, EverythingEndsWhereTheMenuFlagSays) {
+  struct Step {
+    const char* tap;  // "menu" for the menu button, else the text of a row
+    double waitAfter;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+  };
+  const std::vector<Case> cases = {
+      {"open, close after 50 ms", {{"menu", 50}, {"menu", 0}}},
+      {"open, close after 100 ms", {{"menu", 100}, {"menu", 0}}},
+      {"open, close after 150 ms", {{"menu", 150}, {"menu", 0}}},
+      {"open, then a row at once", {{"menu", 100}, {"Vrienden", 0}}},
+      {"a row, the menu button while it closes, a row",
+       {{"menu", 250}, {"Vrienden", 250}, {"menu", 60}, {"moodtest row", 0}}},
+  };
+  signIn();
+  auto near = registeredField(25);
+  auto other = registeredField(152);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open("moodwall");
+    for (const Step& s : c.steps) {
+      if (std::string(s.tap) == "menu") {
+        ASSERT_TRUE(harness.person().tapName("button_menu")) << harness.screen().describe();
+      } else if (std::string(s.tap) == "moodtest row") {
+        // The part of the "Moodtest" row that the opening column shows so far.
+        harness.person().tap(15, app().geometry().topY + 176 + 22);
+        ASSERT_EQ(navigation().menuFlag(), 0);
+      } else {
+        ASSERT_TRUE(harness.person().tapText(s.tap)) << harness.screen().describe();
+      }
+      wait(s.waitAfter);
+    }
+    wait(2000);
+    EXPECT_EQ(navigation().menuFlag(), 0);
+    EXPECT_EQ(layerX(), 0);
+    EXPECT_EQ(app().menuGroup()->x(), app().geometry().leftX - 280);
+    EXPECT_EQ(app().menuGroup()->y(), app().geometry().topY);
+    EXPECT_EQ(near->x(), 25);
+    EXPECT_EQ(other->x(), 152);
+    // The menu still opens and closes.
+    ASSERT_TRUE(harness.person().tapName("button_menu"));
+    wait(300);
+    EXPECT_EQ(layerX(), 280);
+    EXPECT_EQ(near->x(), 305);
+    ASSERT_TRUE(harness.person().tapName("button_menu"));
+    wait(300);
+    EXPECT_EQ(layerX(), 0);
+    EXPECT_EQ(near->x(), 25);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MenuInterruptionTest,
+                         ::testing::Values(DeviceProfiles::desktop(), DeviceProfiles::tallIPhone()),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace
 }  // namespace mivaratest

@@ -59,7 +59,7 @@ TEST_F(ProfielScreenTest, ThePageHoldsItsPicturesAndSixFieldsThatFadeIn) {
   ASSERT_EQ(harness->app().activeTextBoxes().size(), 6u);
   for (std::size_t i = 0; i < 6; ++i) {
     const auto& f = *screen().fields()[i];
-    EXPECT_EQ(harness->app().activeTextBoxes().list()[i].lock().get(), &f) << i;
+    EXPECT_EQ(harness->app().activeTextBoxes().at(i).get(), &f) << i;
     EXPECT_EQ(f.x(), 152);
     EXPECT_EQ(f.y(), pageY[i] - 15) << i;
     EXPECT_EQ(f.width(), 130);
