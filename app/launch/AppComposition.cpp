@@ -7,6 +7,7 @@
 #include "app/frame/ChangePictureOverlay.h"
 #include "app/frame/PlainScreen.h"
 #include "community/MoodwallScreen.h"
+#include "exercises/SelfTestScreen.h"
 #include "exercises/WritingExerciseScreen.h"
 
 namespace mivara {
@@ -23,7 +24,6 @@ constexpr PlainEntry kPlainScreens[] = {
     {"prikbord", "Jouw prikbord"},
     {"vrienden", "Vrienden"},
     {"profiel_ingelogd", "Profiel"},
-    {"zelftest", "Moodtest"},
     {"moodmeter", "Hoe gaat het?"},
     {"shoutbox", "Dit moet ik even kwijt"},
     {"ademfocus", "Ademfocus"},
@@ -63,6 +63,7 @@ void registerScreens(App& app) {
                                       [&app] { return std::make_unique<ProfielScreen>(app); });
   ChangePictureOverlay::registerWith(app);
   MoodwallScreen::registerWith(app);
+  SelfTestScreen::registerWith(app);
   registerPlain(app, "post", PlainScreen::overlayParams(PageToGoValue::Unchanged, true, true));
   registerPlain(app, "oefening", PlainScreen::overlayParams(PageToGoValue::Prikbord, true, true));
 }

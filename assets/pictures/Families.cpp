@@ -11,6 +11,7 @@ void addAllPictures(PictureRegistry& registry) {
   addProfielPictures(registry);
   addMarkDonePictures(registry);
   addWritingExercisePictures(registry);
+  addSelfTestPictures(registry);
   addFeedPictures(registry);
   addPromoPictures(registry);
   addExerciseDonePictures(registry);
