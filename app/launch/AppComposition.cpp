@@ -7,6 +7,7 @@
 #include "app/frame/ChangePictureOverlay.h"
 #include "app/frame/PlainScreen.h"
 #include "community/MoodwallScreen.h"
+#include "exercises/PhotoExerciseScreen.h"
 #include "exercises/SelfTestScreen.h"
 #include "exercises/WritingExerciseScreen.h"
 
@@ -30,7 +31,6 @@ constexpr PlainEntry kPlainScreens[] = {
     {"bodyscan", "Bodyscan"},
     {"dwarreloefening", "Dwarreloefening"},
     {"jijenderestvandewereld", "Jij & de wereld"},
-    {"metnieuweogen", "Met nieuwe ogen"},
     {"helpendegedachten", "Helpende gedachten"},
     {"handigelinks", "Handige links"},
     {"overmivara", "Over Mivara"},
@@ -64,6 +64,7 @@ void registerScreens(App& app) {
   ChangePictureOverlay::registerWith(app);
   MoodwallScreen::registerWith(app);
   SelfTestScreen::registerWith(app);
+  PhotoExerciseScreen::registerWith(app);
   registerPlain(app, "post", PlainScreen::overlayParams(PageToGoValue::Unchanged, true, true));
   registerPlain(app, "oefening", PlainScreen::overlayParams(PageToGoValue::Prikbord, true, true));
 }

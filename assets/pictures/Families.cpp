@@ -12,6 +12,7 @@ void addAllPictures(PictureRegistry& registry) {
   addMarkDonePictures(registry);
   addWritingExercisePictures(registry);
   addSelfTestPictures(registry);
+  addPhotoExercisePictures(registry);
   addFeedPictures(registry);
   addPromoPictures(registry);
   addExerciseDonePictures(registry);
