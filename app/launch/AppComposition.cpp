@@ -9,6 +9,8 @@
 #include "app/state/ScreenIds.h"
 #include "community/FeedPictures.h"
 #include "community/MoodwallScreen.h"
+#include "exercises/PhotoExerciseScreen.h"
+#include "exercises/SelfTestScreen.h"
 #include "exercises/WritingExerciseScreen.h"
 
 namespace mivara {
@@ -25,14 +27,12 @@ constexpr PlainEntry kPlainScreens[] = {
     {screens::kPrikbord, "Jouw prikbord"},
     {screens::kVrienden, "Vrienden"},
     {screens::kProfielIngelogd, "Profiel"},
-    {screens::kZelftest, "Moodtest"},
     {screens::kMoodmeter, "Hoe gaat het?"},
     {screens::kShoutbox, "Dit moet ik even kwijt"},
     {screens::kAdemfocus, "Ademfocus"},
     {screens::kBodyscan, "Bodyscan"},
     {screens::kDwarreloefening, "Dwarreloefening"},
     {screens::kJijEnDeRestVanDeWereld, "Jij & de wereld"},
-    {screens::kMetNieuweOgen, "Met nieuwe ogen"},
     {screens::kHelpendeGedachten, "Helpende gedachten"},
     {screens::kHandigeLinks, "Handige links"},
     {screens::kOverMivara, "Over Mivara"},
@@ -65,6 +65,8 @@ void registerScreens(App& app) {
                                       [&app] { return std::make_unique<ProfielScreen>(app); });
   ChangePictureOverlay::registerWith(app);
   MoodwallScreen::registerWith(app);
+  SelfTestScreen::registerWith(app);
+  PhotoExerciseScreen::registerWith(app);
   registerPlain(app, screens::kPost,
                 PlainScreen::overlayParams(PageToGoValue::Unchanged, true, true));
   registerPlain(app, screens::kOefening,

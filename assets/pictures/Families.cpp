@@ -11,6 +11,8 @@ void addAllPictures(PictureRegistry& registry) {
   addProfielPictures(registry);
   addMarkDonePictures(registry);
   addWritingExercisePictures(registry);
+  addSelfTestPictures(registry);
+  addPhotoExercisePictures(registry);
   addFeedPictures(registry);
   addPromoPictures(registry);
   addExerciseDonePictures(registry);

@@ -14,6 +14,8 @@ void addPhotoChoicePictures(PictureRegistry& registry);  // the crop overlay's b
 void addProfielPictures(PictureRegistry& registry);      // the sign-in and registration page
 void addMarkDonePictures(PictureRegistry& registry);     // the exercises' checkbox, opslaan
 void addWritingExercisePictures(PictureRegistry& registry);  // the writing exercises' pages
+void addSelfTestPictures(PictureRegistry& registry);         // the self-test's pages, arrows
+void addPhotoExercisePictures(PictureRegistry& registry);    // the photo exercise's pages, form
 void addFeedPictures(PictureRegistry& registry);             // the post card's frame, photo loader
 void addPromoPictures(PictureRegistry& registry);            // the feeds' promo cards 1 to 11
 void addExerciseDonePictures(PictureRegistry& registry);     // exercise posts' pictures 1 to 11

@@ -56,6 +56,14 @@ std::optional<engine::AlertContent> ScreenView::alert() const {
   return *shown;
 }
 
+std::string ScreenView::alertLine() const {
+  const auto shown = alert();
+  if (!shown) return "";
+  std::string line = shown->title + " / " + shown->message;
+  for (const auto& button : shown->buttons) line += " / " + button;
+  return line;
+}
+
 std::string ScreenView::describe() const {
   std::ostringstream out;
   out << "scene \"" << scene() << "\", overlay \"" << overlay() << "\"";

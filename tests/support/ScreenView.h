@@ -41,6 +41,8 @@ class ScreenView {
   std::string scene() const { return engine_.scenes().currentScene(); }
   std::string overlay() const { return engine_.scenes().currentOverlay(); }
   std::optional<engine::AlertContent> alert() const;
+  // The alert shown as "title / message / button / ...", "" when none shows.
+  std::string alertLine() const;
   std::size_t alertsWaiting() const { return engine_.alerts().waiting(); }
 
   // Every native field not yet removed, in creation order (index 0 first).
