@@ -21,9 +21,11 @@ void NewPostPoll::run() {
   // Signed off while the wall is shown: nothing is asked.
   if (app.profiel().profiel_Aangemeld != 1) return;
   const SceneFrameTicket ticket = screen_.ticket();
+  // An answer about the feed as it stood before a refresh says nothing about the new one.
+  const unsigned long long generation = feed_.generation();
   ReplyHandlers handlers;
-  handlers.ok = [this, ticket](const ServerReply& reply) {
-    if (!ticket.isCurrent()) return;
+  handlers.ok = [this, ticket, generation](const ServerReply& reply) {
+    if (!ticket.isCurrent() || generation != feed_.generation()) return;
     const auto newPosts = FeedPage::newPostsOf(reply.answer);
     if (newPosts && *newPosts > 0 && onNewPosts_) onNewPosts_();
   };

@@ -68,6 +68,8 @@ class PostFeed : private FeedScroll {
   const std::string& lastPublishDate() const { return lastPublishDate_; }
   int showPostsFriendsOnly() const { return showPostsFriendsOnly_; }
   int pageCount() const { return pageCount_; }
+  // Advanced by every refresh.
+  unsigned long long generation() const { return generation_; }
   int pagesLoaded() const { return pagesLoaded_; }
   int currentPage() const { return currentPage_; }
   int pageLastArranged() const { return pageLastArranged_; }

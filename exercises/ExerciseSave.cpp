@@ -14,7 +14,9 @@ bool ExerciseSave::isStored(const ServerReply& reply) {
     case ServerReply::Kind::Ok:
       return true;
     case ServerReply::Kind::NotJson:
-      return reply.httpStatus >= 200 && reply.httpStatus < 300;
+      // Only a body that is no JSON at all, sent with a success status, may stand for "saved";
+      // a JSON answer with another status did not say so.
+      return !reply.bodyIsJson && reply.httpStatus >= 200 && reply.httpStatus < 300;
     case ServerReply::Kind::TransportError:
     case ServerReply::Kind::Empty:
     case ServerReply::Kind::Refused:

@@ -13,6 +13,10 @@ namespace {
 
 constexpr const char* kConnectionProblem =
     "Je account kan niet worden aangemaakt, controleer je internetverbinding.";
+// The account stands at the service, but the phone could not keep it.
+constexpr const char* kNotStoredHere =
+    "Je account is aangemaakt, maar kon niet op deze telefoon worden bewaard. Log in met je "
+    "e-mailadres en wachtwoord.";
 // The account stands; only the photo did not arrive. Said plainly, with what the user can do.
 constexpr const char* kPhotoProblem =
     "Je account is aangemaakt, maar je foto kon niet worden opgeslagen. Je kunt later een foto "
@@ -64,31 +68,41 @@ void ProfielRegistration::accepted(const ServerReply& reply, const RegistrationI
                  Requests::passwordDigest(input.password),
                  "",
                  photo};
-  app_.session().storeSignedInAccount(account);
+  if (!app_.session().storeSignedInAccount(account)) {
+    // The account stands at the service, but nothing of it is kept on the phone: the user is
+    // not left signed in with nothing stored, and can sign in with it.
+    app_.session().clearSessionState();
+    alert("Fout", kNotStoredHere);
+    return;
+  }
   if (photo.empty()) {
-    moveOnLater(app_, ticket);
+    *move_ = moveOnLater(app_, ticket);
     return;
   }
   // The indicator stays on until the upload has ended. A failed upload leaves the account
   // signed in with its row naming the photo; the user is told and still moves on.
   App& app = app_;
+  std::weak_ptr<engine::Handle> move = move_;
   upload_ =
       app_.requests().upload(UploadKind::Profiel, photo,
-                             [&app, ticket](bool done) {
+                             [&app, ticket, move](bool done) {
                                if (!done) {
                                  app.engine().alerts().showAlert("Fout", kPhotoProblem, {"Ok"});
                                }
-                               moveOnLater(app, ticket);
+                               const engine::Handle timer = moveOnLater(app, ticket);
+                               if (auto m = move.lock()) *m = timer;
                              },
                              {.keepsIndicator = true});
 }
 
-void ProfielRegistration::moveOnLater(App& app, SceneFrameTicket ticket) {
-  if (!ticket.isCurrent()) return;
-  app.stash().keepTimer(app.engine().loop().after(kMoveDelayMs, [&app, ticket] {
+engine::Handle ProfielRegistration::moveOnLater(App& app, SceneFrameTicket ticket) {
+  if (!ticket.isCurrent()) return {};
+  engine::Handle timer = app.engine().loop().after(kMoveDelayMs, [&app, ticket] {
     if (!ticket.isCurrent()) return;
     app.engine().scenes().gotoScene(kAfterRegistration, engine::SceneEffect::Fade, kFadeMs);
-  }));
+  });
+  app.stash().keepTimer(timer);
+  return timer;
 }
 
 }  // namespace mivara

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/account/ProfielRegistrationCheck.h"
@@ -31,19 +32,22 @@ class ProfielRegistration {
   // account is asked for.
   void submit(const RegistrationInput& input, const std::string& adoptedPicture,
               SceneFrameTicket ticket);
-  bool isBusy() const { return request_.pending() || upload_.pending(); }
+  // From the press until the move to the own profile (or the screen is left).
+  bool isBusy() const { return request_.pending() || upload_.pending() || move_->pending(); }
 
  private:
   void accepted(const ServerReply& reply, const RegistrationInput& input,
                 const std::string& adoptedPicture, const SceneFrameTicket& ticket);
   // Opens the own-profile screen after the delay, while the sign-in screen is still shown.
-  static void moveOnLater(App& app, SceneFrameTicket ticket);
+  static engine::Handle moveOnLater(App& app, SceneFrameTicket ticket);
   void alert(const std::string& title, const std::string& message);
 
   App& app_;
   SceneRequests& requests_;
   engine::Handle request_;
   engine::Handle upload_;
+  // The timer of the move; the upload's handler, which may outlive this, sets it while it can.
+  std::shared_ptr<engine::Handle> move_ = std::make_shared<engine::Handle>();
 };
 
 }  // namespace mivara

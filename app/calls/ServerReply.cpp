@@ -18,6 +18,7 @@ ServerReply ServerReply::read(const engine::HttpResult& result) {
   // An object without a status the app knows is no answer it can act on.
   if (status != "OK" && status != "ERROR") {
     reply.kind = Kind::NotJson;
+    reply.bodyIsJson = decoded.has_value();
     return reply;
   }
   reply.answer = *decoded;

@@ -25,6 +25,9 @@ struct ServerReply {
   // `message` as text, with Refused.
   std::string message;
   int httpStatus = 0;
+  // With NotJson: whether the body was a JSON object at all (one whose status the app does not
+  // know), not just some other text.
+  bool bodyIsJson = false;
 
   static ServerReply read(const engine::HttpResult& result);
 };

@@ -208,13 +208,18 @@ TEST_F(MoodwallTest, RefreshesFromTheTopWhenTheBannerIsTapped) {
 
   const std::size_t asked = pageRequests().size();
   const std::string tappedAt = deviceNow();
+  // Held at the service, so the emptied feed is seen before the new first page comes.
+  service().faults().add("posts.php", "get_moodwall", {standin::FaultKind::Hold});
   ASSERT_TRUE(person().tapText("Er zijn nieuwe berichten, druk hier"));
+  ASSERT_TRUE(person().waitForNetworkUntil(
+      [this] { return service().faults().heldCount("posts.php", "get_moodwall") == 1; }));
   EXPECT_EQ(content().y(), 0);
   EXPECT_EQ(feed().pageCount(), 20);
   EXPECT_EQ(feed().pagesLoaded(), 1);
   EXPECT_EQ(feed().lastPublishDate(), "");
   EXPECT_TRUE(feed().cards(1).empty());
   EXPECT_EQ(feed().loader().image()->alpha(), 1);
+  service().faults().release("posts.php", "get_moodwall");
   ASSERT_TRUE(person().waitForNetwork());
   wait(400);
   EXPECT_EQ(bannerY(), -40);
@@ -368,6 +373,42 @@ TEST_F(MoodwallTest, SendsNoPollOnceTheUserHasSignedOff) {
   wait(2 * kPoll);
   ASSERT_TRUE(person().waitForNetwork());
   EXPECT_EQ(pageRequests().size(), 1u);
+}
+
+// The poll's period on the virtual clock: none before 45 s after the build, then every 45 s.
+TEST_F(MoodwallTest, PollsExactlyEvery45SecondsFromTheBuild) {
+  seedPosts(5);
+  launchSignedIn();  // the wall was built 500 ms ago
+  wait(44999 - 500);
+  ASSERT_TRUE(person().waitForNetwork());
+  EXPECT_EQ(pageRequests().size(), 1u) << "only the first page";
+  wait(1);
+  ASSERT_TRUE(person().waitForNetwork());
+  EXPECT_EQ(pageRequests().size(), 2u);
+  wait(44999);
+  ASSERT_TRUE(person().waitForNetwork());
+  EXPECT_EQ(pageRequests().size(), 2u);
+  wait(1);
+  ASSERT_TRUE(person().waitForNetwork());
+  EXPECT_EQ(pageRequests().size(), 3u);
+}
+
+// A poll answered after a refresh tells of the feed as it was before: the banner stays away.
+TEST_F(MoodwallTest, APollAnsweredAfterARefreshBringsNoBanner) {
+  seedPosts(5);
+  launchSignedIn();
+  loadFirstPage();
+  service().seed().createPost({author.id, "Net geplaatst", "", false, serviceTime(-3), 0, 0});
+  service().faults().add("posts.php", "get_moodwall", {standin::FaultKind::Hold});
+  wait(kPoll - 800);
+  ASSERT_TRUE(person().waitForNetworkUntil(
+      [this] { return service().faults().heldCount("posts.php", "get_moodwall") == 1; }));
+  feed().reloadPage();
+  ASSERT_TRUE(person().waitForNetworkUntil([this] { return feed().cards(1).size() == 6; }));
+  service().faults().release("posts.php", "get_moodwall");
+  ASSERT_TRUE(person().waitForNetwork());
+  wait(400);
+  EXPECT_EQ(bannerY(), -40);
 }
 
 }  // namespace

@@ -172,8 +172,13 @@ TEST_F(ProfielRegistrationTest, TheChecksRunInTheirOrderOnBytesAndSendNothing) {
 }
 
 TEST_F(ProfielRegistrationTest, WithoutAPhotoTheAccountIsStoredAndTheProfileOpens450MsLater) {
+  // Held at the service, so the indicator is read while the call is surely on its way.
+  service().faults().add("account.php", "insertuser", Fault{FaultKind::Hold});
   submit(kValid);
+  ASSERT_TRUE(person().waitForNetworkUntil(
+      [this] { return service().faults().heldCount("account.php", "insertuser") == 1; }));
   EXPECT_TRUE(screen().indicatorShown());
+  service().faults().release("account.php", "insertuser");
   ASSERT_TRUE(person().waitForNetwork());
 
   const std::string digest = engine::md5Hex("Zonnebloem7");
@@ -324,6 +329,37 @@ TEST_F(ProfielRegistrationTest, AnUploadThatEndsAfterTheUserWentElsewhereMovesNo
   EXPECT_FALSE(screen().indicatorShown());
   person().wait(1000);
   EXPECT_EQ(screen().scene(), "moodwall");
+}
+
+// A second press in the 450 ms between the accepted registration and the move asks for no
+// second account.
+TEST_F(ProfielRegistrationTest, ASecondPressBeforeTheMoveSendsNothing) {
+  submit(kValid);
+  ASSERT_TRUE(person().waitForNetwork());
+  ASSERT_EQ(inserts().size(), 1u);
+  person().wait(200);
+  ASSERT_TRUE(person().tapName("buttons/aanmelden"));
+  ASSERT_TRUE(person().waitForNetwork());
+  EXPECT_EQ(inserts().size(), 1u);
+  EXPECT_FALSE(screen().alert()) << screen().describe();
+  person().wait(300);
+  EXPECT_EQ(screen().scene(), "profiel_ingelogd");
+}
+
+// The service took the account but the phone could not keep it: the user is told and is not
+// left signed in with nothing stored.
+TEST_F(ProfielRegistrationTest, AnAccountThePhoneCannotKeepIsSaidAndNotSignedIn) {
+  harness.app().db().close();
+  submit(kValid);
+  ASSERT_TRUE(person().waitForNetwork());
+  ASSERT_EQ(inserts().size(), 1u);
+  expectAlert("Fout",
+              "Je account is aangemaakt, maar kon niet op deze telefoon worden bewaard. Log in met "
+              "je e-mailadres en wachtwoord.",
+              "Ok");
+  EXPECT_EQ(harness.app().profiel().profiel_Aangemeld, 0);
+  person().wait(1000);
+  EXPECT_EQ(screen().scene(), "profiel");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/calls/ServerReply.h"
 #include "app/calls/ServerReplyHandlers.h"
+#include "exercises/ExerciseSave.h"
 
 namespace mivaratest {
 namespace {
@@ -80,6 +81,30 @@ TEST(ServerReplyTest, EachKindRunsItsBranchAndNotJsonFallsBackToEmpty) {
   mivara::ReplyHandlers none;
   none.dispatch(mivara::ServerReply::read(answer(0, "", true)));
   none.dispatch(mivara::ServerReply::read(answer(200, R"({"status":"OK"})")));
+}
+
+// An exercise save that does not read the answer counts as stored only on "OK", or on a body
+// that is no JSON at all sent with a success status; a JSON answer that says anything else did
+// not store it.
+TEST(ServerReplyTest, AnExerciseSaveIsConfirmedOnlyOnOkOrABodyThatIsNoJsonAtAll) {
+  struct Case {
+    const char* what;
+    engine::HttpResult result;
+    bool stored;
+  };
+  const Case cases[] = {
+      {"OK", answer(200, R"({"status":"OK"})"), true},
+      {"no JSON, 200", answer(200, "<html>opgeslagen</html>"), true},
+      {"no JSON, 500", answer(500, "<html>fout</html>"), false},
+      {"an unknown status", answer(200, R"({"status":"error"})"), false},
+      {"an empty object", answer(200, "{}"), false},
+      {"ERROR", answer(200, R"({"status":"ERROR","message":"m"})"), false},
+      {"empty", answer(200, ""), false},
+      {"dropped", answer(0, "", true), false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(mivara::ExerciseSave::isStored(mivara::ServerReply::read(c.result)), c.stored)
+        << c.what;
 }
 
 }  // namespace
