@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "app/account/ProfielIngelogdScreen.h"
 #include "app/account/ProfielScreen.h"
 #include "app/frame/ChangePictureOverlay.h"
 #include "app/frame/PlainScreen.h"
@@ -22,7 +23,6 @@ struct PlainEntry {
 constexpr PlainEntry kPlainScreens[] = {
     {"prikbord", "Jouw prikbord"},
     {"vrienden", "Vrienden"},
-    {"profiel_ingelogd", "Profiel"},
     {"zelftest", "Moodtest"},
     {"moodmeter", "Hoe gaat het?"},
     {"shoutbox", "Dit moet ik even kwijt"},
@@ -61,6 +61,7 @@ void registerScreens(App& app) {
   }
   app.engine().scenes().registerScene(ProfielScreen::kId,
                                       [&app] { return std::make_unique<ProfielScreen>(app); });
+  ProfielIngelogdScreen::registerWith(app);
   ChangePictureOverlay::registerWith(app);
   MoodwallScreen::registerWith(app);
   registerPlain(app, "post", PlainScreen::overlayParams(PageToGoValue::Unchanged, true, true));
