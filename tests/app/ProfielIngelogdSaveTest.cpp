@@ -214,5 +214,34 @@ TEST_F(ProfielSaveTest, ASecondPressWhileTheSaveRunsSendsNothingMore) {
   EXPECT_EQ(updates().size(), 2u);
 }
 
+TEST_F(ProfielSaveTest, ARowThatCannotBeWrittenIsToldAndTheNextPressSavesAgain) {
+  // The local store loses its table: the service takes the update, the phone cannot keep it.
+  ASSERT_TRUE(harness->store().run("DROP TABLE users"));
+  fill(kBio, "Niet op de telefoon.");
+  pressSave();
+  ASSERT_TRUE(person().waitForNetwork());
+  EXPECT_EQ(alertText(),
+            "Fout / Je account is aangepast, maar kon niet op deze telefoon worden bewaard. "
+            "Probeer het nog eens. / Ok");
+  answerAlert();
+  ASSERT_TRUE(harness->store().run(
+      "CREATE TABLE users (id INTEGER PRIMARY KEY, username, uniqueuserid, email, password, "
+      "last_login, active_background, profile_photo, isActive)"));
+  pressSave();
+  ASSERT_TRUE(person().waitForNetwork());
+  EXPECT_EQ(alertText(), kSaved);
+  EXPECT_EQ(updates().size(), 2u);
+  EXPECT_EQ(accountRows(),
+            rowFor({"Anna", kAddress, "Niet op de telefoon.", "", ""}, digestOf(kTypedPassword)));
+}
+
+TEST_F(ProfielSaveTest, TypedTextIsCutTo250BytesAtAWholeCharacter) {
+  // "é" would take the bytes 250 and 251: it goes whole.
+  fill(kUsername, std::string(249, 'a') + "\xC3\xA9");
+  EXPECT_EQ(field(kUsername).text(), std::string(249, 'a'));
+  fill(kBio, std::string(260, 'b'));
+  EXPECT_EQ(field(kBio).text(), std::string(250, 'b'));
+}
+
 }  // namespace
 }  // namespace mivaratest
