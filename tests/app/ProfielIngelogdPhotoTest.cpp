@@ -236,9 +236,13 @@ TEST_F(ProfielPhotoTest, APhotoThatDidNotArriveIsToldAndTheNextPressSendsOnlyThe
   EXPECT_EQ(updates().size(), 2u);
   EXPECT_EQ(uploads().size(), 2u);
 
-  // The same texts again: only the photo goes.
+  // The same texts again: only the photo goes, with the indicator shown meanwhile.
+  service().faults().add("upload.php", "profiel", Fault{FaultKind::Hold});
   pressSave();
+  ASSERT_TRUE(person().waitForNetworkUntil(
+      [&] { return service().faults().heldCount("upload.php", "profiel") == 1; }));
   EXPECT_TRUE(screen().indicatorShown());
+  service().faults().release("upload.php", "profiel");
   ASSERT_TRUE(person().waitForNetwork());
   EXPECT_EQ(alertText(), kSaved);
   EXPECT_EQ(updates().size(), 2u);

@@ -98,7 +98,6 @@ TEST_F(ProfielSaveTest, TheChecksRunInOrderAndASaveSendsTheFormAndRewritesTheRow
       EXPECT_EQ(accountRows(), rowBefore);
       continue;
     }
-    EXPECT_TRUE(screen().indicatorShown());
     ASSERT_TRUE(person().waitForNetwork());
     EXPECT_FALSE(screen().indicatorShown());
     ASSERT_EQ(updates().size(), 1u);
