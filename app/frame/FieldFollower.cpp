@@ -1,5 +1,7 @@
 #include "app/frame/FieldFollower.h"
 
+#include "app/frame/PageCoordinates.h"
+
 #include "app/App.h"
 #include "app/frame/ContentGroup.h"
 #include "app/frame/ScreenFields.h"
@@ -36,14 +38,16 @@ void FieldFollower::run() {
 void FieldFollower::checkTextboxes() {
   if (params_.pausesWhileEditing && editing_ == 1) return;
   const double groupY = content_.y();
+  // The lines lie under the header, which stands at the top of the visible area.
+  const PageCoordinates page(app_.geometry());
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     const PageField& f = fields_.at(i);
     const double y = f.relYholder + groupY;
     f.field->setY(y);
-    if (y < params_.hideLine) {
+    if (y < page.y(params_.hideLine)) {
       f.field->setAlpha(0);
       if (params_.parksHiddenFields) f.field->setY(-1000);
-    } else if (params_.dimLine && y < *params_.dimLine) {
+    } else if (params_.dimLine && y < page.y(*params_.dimLine)) {
       f.field->setAlpha(0.5);
     } else {
       f.field->setAlpha(1);
