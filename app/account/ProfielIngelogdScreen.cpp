@@ -58,9 +58,7 @@ PhotoChoiceCaller photoCaller(App& app) {
 
 }  // namespace
 
-SceneFrameParams ProfielIngelogdScreen::frameParams(const DisplayGeometry& geometry) {
-  // The lines lie under the header and the tab strip, which stand higher on a taller phone.
-  const PageCoordinates page(geometry);
+SceneFrameParams ProfielIngelogdScreen::frameParams() {
   SceneFrameParams p;
   p.header = HeaderControl::MenuButton;
   p.title = "Jouw profiel";
@@ -70,8 +68,8 @@ SceneFrameParams ProfielIngelogdScreen::frameParams(const DisplayGeometry& geome
   p.appWideCancel = true;
   p.pageToGo = PageToGoValue::OwnId;
   p.resetsResumeNewPost = true;
-  p.follower = FollowerParams{.hideLine = page.y(65),
-                              .dimLine = page.y(74),
+  p.follower = FollowerParams{.hideLine = 65,
+                              .dimLine = 74,
                               .startDelayMs = 600,
                               .parksHiddenFields = true,
                               .pausesWhileEditing = true};
@@ -92,7 +90,7 @@ void ProfielIngelogdScreen::registerWith(App& app) {
 }
 
 ProfielIngelogdScreen::ProfielIngelogdScreen(App& app)
-    : SceneFrame(app, frameParams(app.geometry())),
+    : SceneFrame(app, frameParams()),
       photoChoice_(app, photoCaller(app)),
       update_(app, *requests(), [this] { return newPhoto(); }),
       stats_(*this) {}

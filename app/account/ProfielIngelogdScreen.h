@@ -9,7 +9,6 @@
 #include "app/account/ProfielUpdate.h"
 #include "app/frame/PhotoChoice.h"
 #include "app/frame/SceneFrame.h"
-#include "app/state/DisplayGeometry.h"
 #include "app/state/ScreenIds.h"
 
 namespace mivara {
@@ -24,7 +23,7 @@ class ProfielIngelogdScreen : public SceneFrame {
   static constexpr const char* kId = screens::kProfielIngelogd;
   static constexpr std::size_t kByteLimit = 250;
 
-  static SceneFrameParams frameParams(const DisplayGeometry& geometry);
+  static SceneFrameParams frameParams();
   static void registerWith(App& app);
 
   explicit ProfielIngelogdScreen(App& app);
