@@ -112,32 +112,40 @@ TEST_F(ProfielStatsTest, TheCountsComeShortlyAfterTheTabIsBuiltAndShowAsTheyCome
   }
 }
 
-TEST_F(ProfielStatsTest, FailuresAndAnswersForAPageNoLongerShown) {
+TEST_F(ProfielStatsTest, AnswersWithoutCountsAreToldOrPassedOver) {
   open();
-  // A failed transfer says so.
-  service().faults().add("account.php", "userdata_stats", Fault{FaultKind::DropConnection});
-  chooseTab("statistieken");
-  wait(200);
-  ASSERT_TRUE(person().waitForNetwork());
-  EXPECT_EQ(alertText(), kConnection);
-  answerAlert();
-  EXPECT_FALSE(showsStats());
-
-  // An empty answer or one that is not JSON is passed over.
-  for (const FaultKind kind : {FaultKind::EmptyBody, FaultKind::NonJsonBody}) {
-    service().faults().add("account.php", "userdata_stats", Fault{kind});
-    chooseTab("profielwijzigen");
+  struct Case {
+    const char* what;
+    std::optional<FaultKind> fault;  // none: the service refuses the session pair
+    std::string alert;
+  };
+  const Case cases[] = {
+      {"a failed transfer", FaultKind::DropConnection, kConnection},
+      {"an empty answer", FaultKind::EmptyBody, ""},
+      {"an answer that is not JSON", FaultKind::NonJsonBody, ""},
+      {"a refusal", std::nullopt, kConnection},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.fault) {
+      service().faults().add("account.php", "userdata_stats", Fault{*c.fault});
+    } else {
+      app().session().takeSessionPair("verlopen", app().profiel().profiel_UniqueUserId);
+    }
     chooseTab("statistieken");
     wait(200);
     ASSERT_TRUE(person().waitForNetwork());
-    EXPECT_EQ(alertText(), "");
+    EXPECT_EQ(alertText(), c.alert);
+    if (!c.alert.empty()) answerAlert();
     EXPECT_FALSE(showsStats());
     EXPECT_FALSE(screen().indicatorShown());
+    chooseTab("profielwijzigen");
   }
+}
 
-  // An answer that comes after the user went back to the first tab is not shown.
+TEST_F(ProfielStatsTest, AnAnswerAfterGoingBackToTheFirstTabIsNotShown) {
+  open();
   service().faults().add("account.php", "userdata_stats", Fault{FaultKind::Hold});
-  chooseTab("profielwijzigen");
   chooseTab("statistieken");
   wait(200);
   ASSERT_TRUE(person().waitForNetworkUntil(
@@ -148,15 +156,6 @@ TEST_F(ProfielStatsTest, FailuresAndAnswersForAPageNoLongerShown) {
   EXPECT_FALSE(showsStats());
   EXPECT_EQ(alertText(), "");
   EXPECT_FALSE(screen().indicatorShown());
-
-  // A refusal while the tab shows says the same as a failed transfer.
-  app().session().takeSessionPair("verlopen", app().profiel().profiel_UniqueUserId);
-  chooseTab("statistieken");
-  wait(200);
-  ASSERT_TRUE(person().waitForNetwork());
-  EXPECT_EQ(alertText(), kConnection);
-  answerAlert();
-  EXPECT_FALSE(showsStats());
 }
 
 TEST_F(ProfielStatsTest, SignedOutTheTabAsksForNothing) {
