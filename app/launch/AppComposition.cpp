@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "app/account/ProfielIngelogdScreen.h"
 #include "app/account/ProfielScreen.h"
 #include "app/frame/ChangePictureOverlay.h"
 #include "app/frame/PlainScreen.h"
@@ -26,7 +27,6 @@ struct PlainEntry {
 constexpr PlainEntry kPlainScreens[] = {
     {screens::kPrikbord, "Jouw prikbord"},
     {screens::kVrienden, "Vrienden"},
-    {screens::kProfielIngelogd, "Profiel"},
     {screens::kMoodmeter, "Hoe gaat het?"},
     {screens::kShoutbox, "Dit moet ik even kwijt"},
     {screens::kAdemfocus, "Ademfocus"},
@@ -63,6 +63,7 @@ void registerScreens(App& app) {
   }
   app.engine().scenes().registerScene(ProfielScreen::kId,
                                       [&app] { return std::make_unique<ProfielScreen>(app); });
+  ProfielIngelogdScreen::registerWith(app);
   ChangePictureOverlay::registerWith(app);
   MoodwallScreen::registerWith(app);
   SelfTestScreen::registerWith(app);

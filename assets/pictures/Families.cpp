@@ -18,6 +18,7 @@ void addAllPictures(PictureRegistry& registry) {
   addExerciseDonePictures(registry);
   addReactionPictures(registry);
   addMoodwallPictures(registry);
+  addProfielIngelogdPictures(registry);
   addFramePreviews(registry);
 }
 
