@@ -16,6 +16,8 @@ void addAllPictures(PictureRegistry& registry) {
   addExerciseDonePictures(registry);
   addReactionPictures(registry);
   addMoodwallPictures(registry);
+  addAudioExercisePictures(registry);
+  addHelpendeGedachtenPictures(registry);
   addFramePreviews(registry);
 }
 
