@@ -7,6 +7,8 @@
 #include "app/frame/ChangePictureOverlay.h"
 #include "app/frame/PlainScreen.h"
 #include "community/MoodwallScreen.h"
+#include "exercises/AudioExerciseScreen.h"
+#include "exercises/HelpendeGedachtenScreen.h"
 #include "exercises/WritingExerciseScreen.h"
 
 namespace mivara {
@@ -26,12 +28,8 @@ constexpr PlainEntry kPlainScreens[] = {
     {"zelftest", "Moodtest"},
     {"moodmeter", "Hoe gaat het?"},
     {"shoutbox", "Dit moet ik even kwijt"},
-    {"ademfocus", "Ademfocus"},
-    {"bodyscan", "Bodyscan"},
-    {"dwarreloefening", "Dwarreloefening"},
     {"jijenderestvandewereld", "Jij & de wereld"},
     {"metnieuweogen", "Met nieuwe ogen"},
-    {"helpendegedachten", "Helpende gedachten"},
     {"handigelinks", "Handige links"},
     {"overmivara", "Over Mivara"},
 };
@@ -54,6 +52,8 @@ namespace {
 void registerScreens(App& app) {
   registerWriting(app, WritingExerciseScreen::countYourBlessings());
   registerWriting(app, WritingExerciseScreen::driePositieveDingen());
+  AudioExerciseScreen::registerAll(app);
+  HelpendeGedachtenScreen::registerWith(app);
   for (const PlainEntry& e : kPlainScreens) {
     // The sign-in screen leaves the app-wide timers and animations running.
     const bool appWideCancel = std::string(e.id) != "profiel";
