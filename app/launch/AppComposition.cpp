@@ -10,6 +10,8 @@
 #include "app/state/ScreenIds.h"
 #include "community/FeedPictures.h"
 #include "community/MoodwallScreen.h"
+#include "exercises/AudioExerciseScreen.h"
+#include "exercises/HelpendeGedachtenScreen.h"
 #include "exercises/PhotoExerciseScreen.h"
 #include "exercises/SelfTestScreen.h"
 #include "exercises/WritingExerciseScreen.h"
@@ -29,11 +31,7 @@ constexpr PlainEntry kPlainScreens[] = {
     {screens::kVrienden, "Vrienden"},
     {screens::kMoodmeter, "Hoe gaat het?"},
     {screens::kShoutbox, "Dit moet ik even kwijt"},
-    {screens::kAdemfocus, "Ademfocus"},
-    {screens::kBodyscan, "Bodyscan"},
-    {screens::kDwarreloefening, "Dwarreloefening"},
     {screens::kJijEnDeRestVanDeWereld, "Jij & de wereld"},
-    {screens::kHelpendeGedachten, "Helpende gedachten"},
     {screens::kHandigeLinks, "Handige links"},
     {screens::kOverMivara, "Over Mivara"},
 };
@@ -56,6 +54,8 @@ namespace {
 void registerScreens(App& app) {
   registerWriting(app, WritingExerciseScreen::countYourBlessings());
   registerWriting(app, WritingExerciseScreen::driePositieveDingen());
+  AudioExerciseScreen::registerAll(app);
+  HelpendeGedachtenScreen::registerWith(app);
   for (const PlainEntry& e : kPlainScreens) {
     // The sign-in screen leaves the app-wide timers and animations running.
     const bool appWideCancel = std::string(e.id) != screens::kProfiel;

@@ -19,6 +19,8 @@ void addAllPictures(PictureRegistry& registry) {
   addReactionPictures(registry);
   addMoodwallPictures(registry);
   addProfielIngelogdPictures(registry);
+  addAudioExercisePictures(registry);
+  addHelpendeGedachtenPictures(registry);
   addFramePreviews(registry);
 }
 

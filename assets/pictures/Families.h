@@ -21,8 +21,10 @@ void addPromoPictures(PictureRegistry& registry);            // the feeds' promo
 void addExerciseDonePictures(PictureRegistry& registry);     // exercise posts' pictures 1 to 11
 void addReactionPictures(PictureRegistry& registry);         // the post cards' reaction icons
 void addMoodwallPictures(PictureRegistry& registry);  // the mood wall's header, badges, footer
-void addProfielIngelogdPictures(PictureRegistry& registry);  // the own-profile page, overview
-void addFramePreviews(PictureRegistry& registry);            // contact-sheet mocks of the frame
+void addProfielIngelogdPictures(PictureRegistry& registry);    // the own-profile page, overview
+void addAudioExercisePictures(PictureRegistry& registry);      // the audio exercises' pages, player
+void addHelpendeGedachtenPictures(PictureRegistry& registry);  // the read-and-confirm pages
+void addFramePreviews(PictureRegistry& registry);              // contact-sheet mocks of the frame
 
 void addAllPictures(PictureRegistry& registry);
 
