@@ -157,7 +157,7 @@ void SceneFrame::buildScroller() {
   }
   scroller_ = std::make_unique<TouchScroller>(app_.engine().loop(), app_.engine().input(),
                                               content_->group(), app_.geometry().bottomY,
-                                              params_.scroller, std::move(hooks), stash_.get());
+                                              params_.scroller, std::move(hooks));
 }
 
 void SceneFrame::enterScreen() {
@@ -268,6 +268,9 @@ void SceneFrame::onFieldEvent(PageField& field, const engine::FieldEvent& event)
 
 void SceneFrame::beginEditing(PageField& field) {
   editing_ = 1;
+  // A glide or spring-back still running would carry the page on after the edit shift and
+  // leave the edited field under the title or the keyboard.
+  if (scroller_) scroller_->stop();
   if (shield_) {
     if (params_.shield == ShieldKind::OwnHandler) shield_->arm([this] { endEditing(); });
     if (params_.shield == ShieldKind::ResetFields) shield_->arm([this] { resetFields(); });

@@ -2,20 +2,17 @@
 
 #include <cmath>
 
-#include "app/frame/SceneStash.h"
-
 namespace mivara {
 
 TouchScroller::TouchScroller(engine::Loop& loop, engine::TouchDispatcher& input,
                              engine::GroupPtr target, double visibleBottom, ScrollerParams params,
-                             ScrollerHooks hooks, SceneStash* stash)
+                             ScrollerHooks hooks)
     : loop_(loop),
       input_(input),
       target_(target),
       visibleBottom_(visibleBottom),
       params_(params),
-      hooks_(std::move(hooks)),
-      stash_(stash) {}
+      hooks_(std::move(hooks)) {}
 
 TouchScroller::~TouchScroller() {
   stop();
@@ -215,7 +212,9 @@ void TouchScroller::springBackTo(double target, double fieldsMs) {
   if (locksDuringSpringBack()) {
     reattach_.cancel();
     auto give = [this] { attach(); };
-    reattach_ = stash_ ? stash_->after(kSpringBackMs, give) : loop_.after(kSpringBackMs, give);
+    // Not in the screen's stash: a tab choice that cancels the stash must not leave the page
+    // without its drag. The scroller ends with its screen and cancels it then.
+    reattach_ = loop_.after(kSpringBackMs, give);
   }
 }
 

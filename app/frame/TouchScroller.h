@@ -10,8 +10,6 @@
 
 namespace mivara {
 
-class SceneStash;
-
 // When the screen's registered fields move with the page.
 enum class FieldsFollow {
   Drag,       // while dragging, gliding and springing back
@@ -80,13 +78,10 @@ class TouchScroller {
   static constexpr double kFieldsSpringTopMs = 400;
   static constexpr double kFieldsSpringBottomMs = 380;
 
-  // stash keeps the timer that gives the touch handler back after a spring-back; it may be null
-  // where the spring-back takes nothing away.
   // visibleBottom is the bottom edge of the visible area (`topY` + `screenHeight`): the range
   // ends where the group's bottom comes to lie on it.
   TouchScroller(engine::Loop& loop, engine::TouchDispatcher& input, engine::GroupPtr target,
-                double visibleBottom, ScrollerParams params, ScrollerHooks hooks,
-                SceneStash* stash);
+                double visibleBottom, ScrollerParams params, ScrollerHooks hooks);
   ~TouchScroller();
   TouchScroller(const TouchScroller&) = delete;
   TouchScroller& operator=(const TouchScroller&) = delete;
@@ -138,7 +133,6 @@ class TouchScroller {
   double visibleBottom_;
   ScrollerParams params_;
   ScrollerHooks hooks_;
-  SceneStash* stash_;
   FeedScroll* feed_ = nullptr;
 
   bool attached_ = false;

@@ -94,9 +94,8 @@ void SideMenu::loadMenu(engine::Group& menuGroup) {
   params.rangeTop = app_.geometry().topY;
   ScrollerHooks hooks;
   hooks.rangeBottom = [this] { return app_.geometry().bottomY - columnHeight(); };
-  scroller_ =
-      std::make_unique<TouchScroller>(app_.engine().loop(), app_.engine().input(), group_,
-                                      app_.geometry().bottomY, params, std::move(hooks), nullptr);
+  scroller_ = std::make_unique<TouchScroller>(app_.engine().loop(), app_.engine().input(), group_,
+                                              app_.geometry().bottomY, params, std::move(hooks));
 }
 
 void SideMenu::buildRow(const Item& item) {

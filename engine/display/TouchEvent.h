@@ -21,6 +21,8 @@ struct TapEvent {
   double x = 0, y = 0;
   double time = 0;
   DisplayObject* target = nullptr;
+  // The touch that made the tap.
+  int touchId = 0;
 };
 
 }  // namespace engine

@@ -61,7 +61,7 @@ bool TouchDispatcher::touch(const TouchEvent& event) {
     touches_.erase(id);
     focus_.erase(id);
   }
-  if (isTap) taken = deliverTap(TapEvent{event.x, event.y, event.time, nullptr}) || taken;
+  if (isTap) taken = deliverTap(TapEvent{event.x, event.y, event.time, nullptr, id}) || taken;
   return taken;
 }
 

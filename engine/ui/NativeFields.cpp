@@ -155,7 +155,8 @@ NativeField* NativeFields::fieldAt(Point p) const {
 
 bool NativeFields::interceptTouch(const TouchEvent& event) {
   if (event.phase == TouchPhase::Began) {
-    if (!fieldAt(Point{event.x, event.y})) return false;
+    beganOn_[event.id] = fieldAt(Point{event.x, event.y});
+    if (!beganOn_[event.id]) return false;
     touches_.insert(event.id);
     return true;
   }
@@ -166,8 +167,13 @@ bool NativeFields::interceptTouch(const TouchEvent& event) {
 }
 
 bool NativeFields::interceptTap(const TapEvent& event) {
+  const auto began = beganOn_.find(event.touchId);
+  const NativeField* beganOn = began == beganOn_.end() ? nullptr : began->second;
+  if (began != beganOn_.end()) beganOn_.erase(began);
   NativeField* field = fieldAt(Point{event.x, event.y});
-  if (!field) return false;
+  // A touch that began elsewhere (on the shield that ended typing, say) belongs to what it
+  // began on, even when a field has come to lie under the finger since.
+  if (!field || field != beganOn) return false;
   if (field->isEditable()) setFocus(field);
   return true;
 }

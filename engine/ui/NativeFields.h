@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,9 @@ class NativeFields : public OverlayPainter, public TouchInterceptor {
   NativeField* focused_ = nullptr;
   double insetTop_ = 0, insetBottom_ = 0;
   std::set<int> touches_;  // touches that began on a field
+  // The field each touch began on (null for none), until its tap is decided: a field takes
+  // focus only from a touch that began on it.
+  std::map<int, const NativeField*> beganOn_;
 };
 
 }  // namespace engine
