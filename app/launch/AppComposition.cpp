@@ -7,6 +7,7 @@
 #include "app/frame/ChangePictureOverlay.h"
 #include "app/frame/PlainScreen.h"
 #include "community/MoodwallScreen.h"
+#include "exercises/MoodmeterScreen.h"
 #include "exercises/WritingExerciseScreen.h"
 
 namespace mivara {
@@ -24,7 +25,6 @@ constexpr PlainEntry kPlainScreens[] = {
     {"vrienden", "Vrienden"},
     {"profiel_ingelogd", "Profiel"},
     {"zelftest", "Moodtest"},
-    {"moodmeter", "Hoe gaat het?"},
     {"shoutbox", "Dit moet ik even kwijt"},
     {"ademfocus", "Ademfocus"},
     {"bodyscan", "Bodyscan"},
@@ -63,6 +63,7 @@ void registerScreens(App& app) {
                                       [&app] { return std::make_unique<ProfielScreen>(app); });
   ChangePictureOverlay::registerWith(app);
   MoodwallScreen::registerWith(app);
+  MoodmeterScreen::registerWith(app);
   registerPlain(app, "post", PlainScreen::overlayParams(PageToGoValue::Unchanged, true, true));
   registerPlain(app, "oefening", PlainScreen::overlayParams(PageToGoValue::Prikbord, true, true));
 }
