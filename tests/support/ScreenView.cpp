@@ -56,6 +56,14 @@ std::optional<engine::AlertContent> ScreenView::alert() const {
   return *shown;
 }
 
+std::string ScreenView::alertLine() const {
+  const auto a = alert();
+  if (!a) return "";
+  std::string line = a->title + " / " + a->message;
+  for (const auto& b : a->buttons) line += " / " + b;
+  return line;
+}
+
 std::string ScreenView::describe() const {
   std::ostringstream out;
   out << "scene \"" << scene() << "\", overlay \"" << overlay() << "\"";
