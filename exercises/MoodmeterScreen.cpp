@@ -1,5 +1,7 @@
 #include "exercises/MoodmeterScreen.h"
 
+#include <utility>
+
 #include "app/App.h"
 #include "app/frame/Helpers.h"
 #include "app/navigation/Navigation.h"
@@ -95,7 +97,7 @@ double MoodmeterScreen::layOutEntryPage(double cursor) {
   markDone_ = std::make_unique<MarkDoneRow>(app(), *content().group(), row, [this] { saveMood(); });
   // A multi-line box: the single-line corrections do not apply.
   FieldSpec box;
-  box.name = "myTextBox1";
+  box.name = kBoxName;
   box.kind = engine::FieldKind::Box;
   box.x = kBoxX;
   box.y = pageY(kBoxY);
@@ -111,17 +113,11 @@ double MoodmeterScreen::layOutEntryPage(double cursor) {
 }
 
 void MoodmeterScreen::onFieldEvent(PageField& field, const engine::FieldEvent& event) {
-  switch (event.phase) {
-    case engine::FieldPhase::Began:
-      editingBegan(field);
-      break;
-    case engine::FieldPhase::Editing:
-      ScreenFields::applyByteLimit(field);
-      break;
-    case engine::FieldPhase::Ended:
-    case engine::FieldPhase::Submitted:
-      // The placeholder comes back when the shield ends editing.
-      break;
+  // The frame cuts the text to the byte limit while typing.
+  if (event.phase == engine::FieldPhase::Began) {
+    editingBegan(field);
+  } else {
+    SceneFrame::onFieldEvent(field, event);
   }
 }
 
@@ -137,17 +133,20 @@ void MoodmeterScreen::editingBegan(PageField& box) {
 }
 
 void MoodmeterScreen::resetFields() {
-  if (shifted_) {
+  // Where editing began signed out nothing moved, so only the keyboard and the shield go.
+  if (std::exchange(shifted_, false)) {
     endEditing();
   } else {
-    hideKeyboard(app().engine());
-    if (EditingShield* s = shield()) s->disarm();
-    setEditingFlag(0);
+    stopEditingInPlace();
   }
-  shifted_ = false;
-  if (fields().empty()) return;
-  PageField& box = fields().at(0);
-  if (box.field->text().empty()) box.field->setText(box.props.placeholder);
+  PageField* box = fields().find(kBoxName);
+  if (box && box->field->text().empty()) box->field->setText(kPlaceholder);
+}
+
+void MoodmeterScreen::stopEditingInPlace() {
+  hideKeyboard(app().engine());
+  if (EditingShield* s = shield()) s->disarm();
+  setEditingFlag(0);
 }
 
 void MoodmeterScreen::afterLeave() {
@@ -156,8 +155,10 @@ void MoodmeterScreen::afterLeave() {
 
 void MoodmeterScreen::saveMood() {
   if (!ExerciseSignInCheck::passes(app())) return;
-  if (!ball_ || !markDone_ || fields().empty()) return;
-  const std::string& text = fields().at(0).field->text();
+  if (!ball_ || !markDone_) return;
+  const PageField* box = fields().find(kBoxName);
+  if (!box) return;
+  const std::string& text = box->field->text();
   const std::string description = text == kPlaceholder ? "" : text;
   if (!ball_->isPlaced()) {
     app().engine().alerts().showAlert(kNoScoreTitle, kNoScore, {"OK"});

@@ -33,6 +33,7 @@ class MoodmeterScreen : public SceneFrame {
   // Page coordinates of the entry page.
   static constexpr double kTapStripBelowTop = 90;
   static constexpr double kBallCentreY = 204;
+  static constexpr const char* kBoxName = "myTextBox1";
   static constexpr double kBoxX = 25, kBoxY = 345, kBoxWidth = 270, kBoxHeight = 130;
   static constexpr double kShift = -210;
   // The save row stands this far above the end of the page.
@@ -69,6 +70,7 @@ class MoodmeterScreen : public SceneFrame {
   double layOutInformationPage(double cursor);
   double layOutEntryPage(double cursor);
   void editingBegan(PageField& box);
+  void stopEditingInPlace();
 
   std::unique_ptr<MoodBall> ball_;
   std::unique_ptr<MarkDoneRow> markDone_;

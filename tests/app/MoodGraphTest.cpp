@@ -46,7 +46,7 @@ std::vector<Mood> moods(int n) {
   int month = 3, day = 31;
   const int daysIn[] = {0, 31, 29, 31};
   for (int i = 0; i < n; ++i) {
-    char date[16], label[8], datum[16];
+    char date[32], label[16], datum[32];
     std::snprintf(date, sizeof date, "2024-%02d-%02d", month, day);
     std::snprintf(label, sizeof label, "%02d/%02d", day, month);
     std::snprintf(datum, sizeof datum, "%02d-%02d-2024", day, month);
@@ -62,9 +62,7 @@ class MoodGraphTest : public MoodmeterTest {
   // Signs in a new member who has these moods stored, as a session check would.
   void signInWith(const std::vector<Mood>& stored) {
     static int members = 0;
-    const std::string name = "lid" + std::to_string(++members);
-    const standin::SeededUser member = service().seed().createUser(
-        {name, name + "@example.nl", std::string(32, 'a'), true, "", "", ""});
+    const standin::SeededUser member = signInNewMember("lid" + std::to_string(++members));
     service().seed().inOneTransaction([&] {
       for (const Mood& m : stored) {
         standin::ExerciseSeed seed;
@@ -78,10 +76,6 @@ class MoodGraphTest : public MoodmeterTest {
         service().seed().addExercise(seed);
       }
     });
-    mivara::SignedInAccount account = mivara::SignedInAccount::of(app().profiel());
-    account.sessionid = service().seed().openSession(member.id);
-    account.row.uniqueuserid = member.uniqueuserid;
-    ASSERT_TRUE(app().session().storeSignedInAccount(account));
   }
   void openGraph() {
     openTab(MoodmeterScreen::kGraphTab, "grafiek");
@@ -89,6 +83,11 @@ class MoodGraphTest : public MoodmeterTest {
     ASSERT_NE(meter().graph(), nullptr);
   }
   MoodGraph& graph() { return *meter().graph(); }
+  // Lets the app's transfers run until the service holds a "get".
+  testing::AssertionResult held() {
+    return person().waitForNetworkUntil(
+        [this] { return service().faults().heldCount(kScript, "get") == 1; });
+  }
   // The texts the strip holds, in their order, beside its bars.
   std::vector<std::shared_ptr<engine::TextObject>> labels() {
     std::vector<std::shared_ptr<engine::TextObject>> out;
@@ -243,7 +242,7 @@ TEST_P(MoodGraphTest, AnAnswerForAPageThatIsNoLongerShownDrawsNothing) {
   signInWith(moods(3));
   service().faults().add(kScript, "get", {FaultKind::Hold});
   chooseTab("grafiek");
-  ASSERT_TRUE(service().faults().waitUntilHeld(kScript, "get"));
+  ASSERT_TRUE(held());
   EXPECT_TRUE(screen().indicatorShown());
 
   // The entry page chosen while the answer is on its way.
@@ -259,7 +258,7 @@ TEST_P(MoodGraphTest, AnAnswerForAPageThatIsNoLongerShownDrawsNothing) {
   // A second build of the graph while the first one's answer is held: only the second draws.
   service().faults().add(kScript, "get", {FaultKind::Hold});
   chooseTab("grafiek");
-  ASSERT_TRUE(service().faults().waitUntilHeld(kScript, "get"));
+  ASSERT_TRUE(held());
   chooseTab("introductie");
   chooseTab("grafiek");
   ASSERT_TRUE(person().waitForNetworkUntil([this] { return meter().graph()->bars().size() == 3; }));
@@ -275,7 +274,7 @@ TEST_P(MoodGraphTest, AnAnswerForAPageThatIsNoLongerShownDrawsNothing) {
   service().faults().add(kScript, "get", {FaultKind::Hold});
   chooseTab("invullen");
   chooseTab("grafiek");
-  ASSERT_TRUE(service().faults().waitUntilHeld(kScript, "get"));
+  ASSERT_TRUE(held());
   ASSERT_TRUE(person().tapName("infoentips"));
   service().faults().release(kScript, "get");
   ASSERT_TRUE(person().waitForNetwork());

@@ -25,24 +25,32 @@ inline std::string deviceName(const testing::TestParamInfo<engine::DeviceProfile
 
 class MoodmeterTest : public testing::TestWithParam<engine::DeviceProfile> {
  protected:
-  static constexpr const char* kEmail = "mira@example.nl";
   static constexpr const char* kScript = "moodmeter.php";
   static constexpr double kFrameMs = 1000.0 / 30;
 
   void SetUp() override {
-    const std::string digest = mivara::Requests::passwordDigest("geheim12");
-    user = service().seed().createUser({"mira", kEmail, digest, true, "", "", ""});
     harness.launch();
     ASSERT_TRUE(person().waitForNetwork());
     wait(1000);
-    app().session().checkUserLogin(kEmail, digest);
-    ASSERT_TRUE(person().waitForNetwork());
-    wait(1000);
-    ASSERT_EQ(app().profiel().profiel_Aangemeld, 1);
+    user = signInNewMember("mira");
     app().navigation().menuLoadScene(mivara::MoodmeterScreen::kId);
     wait(350 + 500);
     ASSERT_EQ(screen().scene(), mivara::MoodmeterScreen::kId) << screen().describe();
     service().requests().clear();
+  }
+
+  // A new member with a session of the service, signed in as a session check leaves it.
+  standin::SeededUser signInNewMember(const std::string& name) {
+    const standin::SeededUser member = service().seed().createUser(
+        {name, name + "@example.nl", mivara::Requests::passwordDigest("geheim12"), true, "", "",
+         ""});
+    mivara::SignedInAccount account;
+    account.sessionid = service().seed().openSession(member.id);
+    account.row.username = name;
+    account.row.uniqueuserid = member.uniqueuserid;
+    account.row.email = name + "@example.nl";
+    app().session().storeSignedInAccount(account);
+    return member;
   }
 
   mivara::App& app() { return harness.app(); }
@@ -72,14 +80,7 @@ class MoodmeterTest : public testing::TestWithParam<engine::DeviceProfile> {
     chooseTab(id);
   }
 
-  // The alert as "title / message / buttons".
-  std::string alertText() {
-    const auto alert = screen().alert();
-    if (!alert) return "";
-    std::string text = alert->title + " / " + alert->message;
-    for (const auto& b : alert->buttons) text += " / " + b;
-    return text;
-  }
+  std::string alertText() { return screen().alertLine(); }
   std::vector<standin::LoggedRequest> calls(const char* action) {
     return service().requests().to(kScript, action);
   }
