@@ -43,7 +43,8 @@ class MoodPopup {
 
   const engine::GroupPtr& group() const { return group_; }
   bool isFullyShown() const { return group_->alpha() == 1; }
-  const std::shared_ptr<engine::RectObject> clickedOn() const { return clickedOn_.lock(); }
+  // The bar whose entry it shows or showed last.
+  std::shared_ptr<engine::RectObject> clickedOn() const { return clickedOn_.lock(); }
   const engine::TextObject& title() const { return *title_; }
   const engine::TextObject& score() const { return *score_; }
   const engine::TextObject& circumstances() const { return *myTextOmstandigheden_; }

@@ -39,7 +39,7 @@ class MoodmeterScreen : public SceneFrame {
   // The save row stands this far above the end of the page.
   static constexpr double kRowAboveEnd = 65;
   static constexpr const char* kPlaceholder = "Beschrijf hier de omstandigheden ...";
-  // The popup of the graph shows this much in its area.
+  // The circumstances in bytes: as much as the graph's popup shows in its area.
   static constexpr std::size_t kByteLimit = 250;
 
   static constexpr const char* kSaved = "Je stemming is opgeslagen!";
