@@ -57,10 +57,10 @@ std::optional<engine::AlertContent> ScreenView::alert() const {
 }
 
 std::string ScreenView::alertLine() const {
-  const auto a = alert();
-  if (!a) return "";
-  std::string line = a->title + " / " + a->message;
-  for (const auto& b : a->buttons) line += " / " + b;
+  const auto shown = alert();
+  if (!shown) return "";
+  std::string line = shown->title + " / " + shown->message;
+  for (const auto& button : shown->buttons) line += " / " + button;
   return line;
 }
 

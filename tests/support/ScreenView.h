@@ -41,8 +41,7 @@ class ScreenView {
   std::string scene() const { return engine_.scenes().currentScene(); }
   std::string overlay() const { return engine_.scenes().currentOverlay(); }
   std::optional<engine::AlertContent> alert() const;
-  // The shown alert as one line, "title / message / button / ...", for comparing with a
-  // test's table; "" while none shows.
+  // The alert shown as "title / message / button / ...", "" when none shows.
   std::string alertLine() const;
   std::size_t alertsWaiting() const { return engine_.alerts().waiting(); }
 
