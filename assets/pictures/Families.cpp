@@ -7,6 +7,7 @@ void addAllPictures(PictureRegistry& registry) {
   addTabPictures(registry);
   addMenuPictures(registry);
   addMenuIcons(registry);
+  addMoodmeterPictures(registry);
   addPhotoChoicePictures(registry);
   addProfielPictures(registry);
   addMarkDonePictures(registry);
@@ -16,7 +17,6 @@ void addAllPictures(PictureRegistry& registry) {
   addExerciseDonePictures(registry);
   addReactionPictures(registry);
   addMoodwallPictures(registry);
-  addMoodmeterPictures(registry);
   addFramePreviews(registry);
 }
 

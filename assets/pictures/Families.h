@@ -10,6 +10,7 @@ void addHeaderPictures(PictureRegistry& registry);       // header, tab strip, b
 void addTabPictures(PictureRegistry& registry);          // the tabs of every tabbed screen
 void addMenuPictures(PictureRegistry& registry);         // the side menu's rows and shade
 void addMenuIcons(PictureRegistry& registry);            // the side menu's icons
+void addMoodmeterPictures(PictureRegistry& registry);    // the mood meter's pages, scale, graph
 void addPhotoChoicePictures(PictureRegistry& registry);  // the crop overlay's buttons
 void addProfielPictures(PictureRegistry& registry);      // the sign-in and registration page
 void addMarkDonePictures(PictureRegistry& registry);     // the exercises' checkbox, opslaan
@@ -18,9 +19,8 @@ void addFeedPictures(PictureRegistry& registry);             // the post card's 
 void addPromoPictures(PictureRegistry& registry);            // the feeds' promo cards 1 to 11
 void addExerciseDonePictures(PictureRegistry& registry);     // exercise posts' pictures 1 to 11
 void addReactionPictures(PictureRegistry& registry);         // the post cards' reaction icons
-void addMoodwallPictures(PictureRegistry& registry);   // the mood wall's header, badges, footer
-void addMoodmeterPictures(PictureRegistry& registry);  // the mood meter's pages, scale, graph
-void addFramePreviews(PictureRegistry& registry);      // contact-sheet mocks of the frame
+void addMoodwallPictures(PictureRegistry& registry);  // the mood wall's header, badges, footer
+void addFramePreviews(PictureRegistry& registry);     // contact-sheet mocks of the frame
 
 void addAllPictures(PictureRegistry& registry);
 
