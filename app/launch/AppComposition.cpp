@@ -12,6 +12,7 @@
 #include "community/MoodwallScreen.h"
 #include "exercises/AudioExerciseScreen.h"
 #include "exercises/HelpendeGedachtenScreen.h"
+#include "exercises/MoodmeterScreen.h"
 #include "exercises/PhotoExerciseScreen.h"
 #include "exercises/SelfTestScreen.h"
 #include "exercises/WritingExerciseScreen.h"
@@ -29,7 +30,6 @@ struct PlainEntry {
 constexpr PlainEntry kPlainScreens[] = {
     {screens::kPrikbord, "Jouw prikbord"},
     {screens::kVrienden, "Vrienden"},
-    {screens::kMoodmeter, "Hoe gaat het?"},
     {screens::kShoutbox, "Dit moet ik even kwijt"},
     {screens::kJijEnDeRestVanDeWereld, "Jij & de wereld"},
     {screens::kHandigeLinks, "Handige links"},
@@ -68,6 +68,7 @@ void registerScreens(App& app) {
   MoodwallScreen::registerWith(app);
   SelfTestScreen::registerWith(app);
   PhotoExerciseScreen::registerWith(app);
+  MoodmeterScreen::registerWith(app);
   registerPlain(app, screens::kPost,
                 PlainScreen::overlayParams(PageToGoValue::Unchanged, true, true));
   registerPlain(app, screens::kOefening,

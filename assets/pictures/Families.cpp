@@ -7,6 +7,7 @@ void addAllPictures(PictureRegistry& registry) {
   addTabPictures(registry);
   addMenuPictures(registry);
   addMenuIcons(registry);
+  addMoodmeterPictures(registry);
   addPhotoChoicePictures(registry);
   addProfielPictures(registry);
   addMarkDonePictures(registry);

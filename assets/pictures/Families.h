@@ -10,6 +10,7 @@ void addHeaderPictures(PictureRegistry& registry);       // header, tab strip, b
 void addTabPictures(PictureRegistry& registry);          // the tabs of every tabbed screen
 void addMenuPictures(PictureRegistry& registry);         // the side menu's rows and shade
 void addMenuIcons(PictureRegistry& registry);            // the side menu's icons
+void addMoodmeterPictures(PictureRegistry& registry);    // the mood meter's pages, scale, graph
 void addPhotoChoicePictures(PictureRegistry& registry);  // the crop overlay's buttons
 void addProfielPictures(PictureRegistry& registry);      // the sign-in and registration page
 void addMarkDonePictures(PictureRegistry& registry);     // the exercises' checkbox, opslaan
