@@ -7,6 +7,7 @@
 #include "app/frame/ChangePictureOverlay.h"
 #include "app/frame/PlainScreen.h"
 #include "community/MoodwallScreen.h"
+#include "community/PostDetailOverlay.h"
 #include "exercises/WritingExerciseScreen.h"
 
 namespace mivara {
@@ -63,7 +64,7 @@ void registerScreens(App& app) {
                                       [&app] { return std::make_unique<ProfielScreen>(app); });
   ChangePictureOverlay::registerWith(app);
   MoodwallScreen::registerWith(app);
-  registerPlain(app, "post", PlainScreen::overlayParams(PageToGoValue::Unchanged, true, true));
+  PostDetailOverlay::registerWith(app);
   registerPlain(app, "oefening", PlainScreen::overlayParams(PageToGoValue::Prikbord, true, true));
 }
 

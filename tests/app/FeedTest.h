@@ -34,10 +34,10 @@ class FeedTest : public testing::Test {
   void SetUp() override { freshHarness(); }
 
   // A new service and app, with the reader and the author as the only users; for tables of
-  // cases that each need a feed of their own.
-  void freshHarness() {
+  // cases that each need a feed of their own, and for another device.
+  void freshHarness(HarnessOptions options = {}) {
     harness_.reset();
-    harness_ = std::make_unique<AppHarness>();
+    harness_ = std::make_unique<AppHarness>(std::move(options));
     digest = mivara::Requests::passwordDigest("geheim12");
     reader = service().seed().createUser({"sanne", kEmail, digest, true, "", "", ""});
     author = service().seed().createUser(
