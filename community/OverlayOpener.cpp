@@ -1,7 +1,7 @@
 #include "community/OverlayOpener.h"
-#include "app/state/ScreenIds.h"
 
 #include "app/App.h"
+#include "app/state/ScreenIds.h"
 
 namespace mivara {
 
@@ -14,6 +14,12 @@ void OverlayOpener::showPostPopup(const std::string& postId) {
     return;
   }
   open(screens::kPost, {{"postId", postId}});
+}
+
+void OverlayOpener::showOpdrachtPopup(const std::string& exerciseId, int soort,
+                                      const std::string& datum) {
+  open(screens::kOefening,
+       {{"exerciseId", exerciseId}, {"soort", std::to_string(soort)}, {"datum", datum}});
 }
 
 bool OverlayOpener::overlayBusy() const {

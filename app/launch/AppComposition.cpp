@@ -8,6 +8,7 @@
 #include "app/frame/PlainScreen.h"
 #include "community/MoodwallScreen.h"
 #include "community/PostDetailOverlay.h"
+#include "community/PrikbordScreen.h"
 #include "exercises/WritingExerciseScreen.h"
 
 namespace mivara {
@@ -21,7 +22,6 @@ struct PlainEntry {
 
 // Screens that are still only their frame; each screen's own module replaces its entry.
 constexpr PlainEntry kPlainScreens[] = {
-    {"prikbord", "Jouw prikbord"},
     {"vrienden", "Vrienden"},
     {"profiel_ingelogd", "Profiel"},
     {"zelftest", "Moodtest"},
@@ -64,6 +64,7 @@ void registerScreens(App& app) {
                                       [&app] { return std::make_unique<ProfielScreen>(app); });
   ChangePictureOverlay::registerWith(app);
   MoodwallScreen::registerWith(app);
+  PrikbordScreen::registerWith(app);
   PostDetailOverlay::registerWith(app);
   registerPlain(app, "oefening", PlainScreen::overlayParams(PageToGoValue::Prikbord, true, true));
 }

@@ -17,6 +17,7 @@ void addAllPictures(PictureRegistry& registry) {
   addReactionPictures(registry);
   addMoodwallPictures(registry);
   addPostDetailPictures(registry);
+  addPrikbordPictures(registry);
   addFramePreviews(registry);
 }
 

@@ -20,6 +20,7 @@ void addExerciseDonePictures(PictureRegistry& registry);     // exercise posts' 
 void addReactionPictures(PictureRegistry& registry);         // the post cards' reaction icons
 void addMoodwallPictures(PictureRegistry& registry);    // the mood wall's header, badges, footer
 void addPostDetailPictures(PictureRegistry& registry);  // the post detail: masks, form, toggles
+void addPrikbordPictures(PictureRegistry& registry);    // the board's bar to the wall, delete
 void addFramePreviews(PictureRegistry& registry);       // contact-sheet mocks of the frame
 
 void addAllPictures(PictureRegistry& registry);

@@ -22,9 +22,7 @@ class PostDetailTest : public FeedTest {
 
   // A fresh service and app on the device, the reader signed in on the wall.
   void launchOn(const engine::DeviceProfile& device) {
-    HarnessOptions options;
-    options.device = device;
-    freshHarness(std::move(options));
+    freshHarness(device);
     joke = service().seed().createUser(
         {"Joke", "joke@example.nl", digest, true, "Ik wandel graag.", "joke.jpg", ""});
     service().seed().storePicture(standin::PictureKind::Profile, "joke.jpg", jpeg(120, 120));
