@@ -36,6 +36,10 @@ class App;
 // - Leaving: the frame cancels the overlay's own timers and animations, its requests and
 //   downloads newest first, and its fields; `activePopup` is cleared; no title fades. The
 //   screen beneath stays built.
+//
+// Shared with the pages of both: PostPhotoBlock (a photo in its masked square, fading in and
+// filled once downloaded) and `dateLine` of FeedTimes for the display date
+// ("DD-MM-YYYY om hh:mm uur", a time that does not read as one shown as it came).
 class CommunityOverlay : public SceneFrame {
  public:
   static constexpr double kSlideOutMs = 400;
