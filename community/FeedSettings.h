@@ -31,6 +31,17 @@ struct FeedSettings {
   std::function<void(engine::Group& card, const PostItem& post)> decorateCard;
 
   static FeedSettings moodwall() { return {}; }
+  // The bulletin board's values; its screen gives the exercise routing and the delete button.
+  static FeedSettings prikbord() {
+    FeedSettings s;
+    s.screenId = screens::kPrikbord;
+    s.pageCall = Call::GetPrikbord;
+    s.firstDateFollowsNewest = false;
+    s.cardOffset = 40;
+    s.fadeInMs = 400;
+    s.exerciseTapOnWholeCard = false;
+    return s;
+  }
 };
 
 }  // namespace mivara

@@ -16,6 +16,12 @@ void OverlayOpener::showPostPopup(const std::string& postId) {
   open(screens::kPost, {{"postId", postId}});
 }
 
+void OverlayOpener::showOpdrachtPopup(const std::string& exerciseId, int soort,
+                                      const std::string& datum) {
+  open(screens::kOefening,
+       {{"exerciseId", exerciseId}, {"soort", std::to_string(soort)}, {"datum", datum}});
+}
+
 bool OverlayOpener::overlayBusy() const {
   return pending_.pending() || !app_.engine().scenes().currentOverlay().empty() ||
          !app_.nav().activePopup.empty();

@@ -23,6 +23,9 @@ class OverlayOpener {
   // The post-detail overlay "post" for a post, for a signed-in user; anyone else gets the
   // "Aanmelden" alert at once and nothing opens.
   void showPostPopup(const std::string& postId);
+  // The exercise-result overlay "oefening" for a stored result: its `exerciseId`, its exercise
+  // type as `soort` and the post's `publish_at` as `datum`. No sign-in test of its own.
+  void showOpdrachtPopup(const std::string& exerciseId, int soort, const std::string& datum);
   // Any overlay by id with its parameters, after the wait.
   void open(const std::string& overlayId, engine::SceneParams params);
 

@@ -10,6 +10,8 @@
 #include "app/state/ScreenIds.h"
 #include "community/FeedPictures.h"
 #include "community/MoodwallScreen.h"
+#include "community/PostDetailOverlay.h"
+#include "community/PrikbordScreen.h"
 #include "exercises/AudioExerciseScreen.h"
 #include "exercises/HelpendeGedachtenScreen.h"
 #include "exercises/MoodmeterScreen.h"
@@ -28,7 +30,6 @@ struct PlainEntry {
 
 // Screens that are still only their frame; each screen's own module replaces its entry.
 constexpr PlainEntry kPlainScreens[] = {
-    {screens::kPrikbord, "Jouw prikbord"},
     {screens::kVrienden, "Vrienden"},
     {screens::kShoutbox, "Dit moet ik even kwijt"},
     {screens::kJijEnDeRestVanDeWereld, "Jij & de wereld"},
@@ -66,11 +67,11 @@ void registerScreens(App& app) {
   ProfielIngelogdScreen::registerWith(app);
   ChangePictureOverlay::registerWith(app);
   MoodwallScreen::registerWith(app);
+  PrikbordScreen::registerWith(app);
+  PostDetailOverlay::registerWith(app);
   SelfTestScreen::registerWith(app);
   PhotoExerciseScreen::registerWith(app);
   MoodmeterScreen::registerWith(app);
-  registerPlain(app, screens::kPost,
-                PlainScreen::overlayParams(PageToGoValue::Unchanged, true, true));
   registerPlain(app, screens::kOefening,
                 PlainScreen::overlayParams(PageToGoValue::Prikbord, true, true));
 }

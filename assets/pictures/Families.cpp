@@ -22,6 +22,8 @@ void addAllPictures(PictureRegistry& registry) {
   addProfielIngelogdPictures(registry);
   addAudioExercisePictures(registry);
   addHelpendeGedachtenPictures(registry);
+  addPostDetailPictures(registry);
+  addPrikbordPictures(registry);
   addFramePreviews(registry);
 }
 

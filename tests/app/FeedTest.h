@@ -93,30 +93,30 @@ class FeedTest : public testing::Test {
 
   std::string deviceNow() { return deviceTime(harness().clock().unixSeconds()); }
 
-  // Starts the app, signs the reader in with the sign-in screen's road and lands on the wall,
-  // built at kDeviceNow.
-  void launchSignedIn() {
+  // Starts the app, signs the reader in with the sign-in screen's road and lands on the wall
+  // (or the feed named), built at kDeviceNow.
+  void launchSignedIn(const std::string& feedScreen = "moodwall") {
     harness().launch();
     ASSERT_TRUE(person().waitForNetwork());
     wait(1000);
     harness().clock().setUnixSeconds(kDeviceNow);
-    app().nav().pageToGo = "moodwall";
+    app().nav().pageToGo = feedScreen;
     app().session().checkUserLogin(kEmail, digest);
     ASSERT_TRUE(person().waitForNetwork());
     wait(350 + 500);
     ASSERT_EQ(app().profiel().profiel_Aangemeld, 1);
-    ASSERT_EQ(screen().scene(), "moodwall") << screen().describe();
+    ASSERT_EQ(screen().scene(), feedScreen) << screen().describe();
   }
-  // Starts the app and builds the wall while nobody is signed in, as a refused check on resume
-  // leaves it.
-  void launchSignedOut() {
+  // Starts the app and builds the wall (or the feed named) while nobody is signed in, as a
+  // refused check on resume leaves it.
+  void launchSignedOut(const std::string& feedScreen = "moodwall") {
     harness().launch();
     ASSERT_TRUE(person().waitForNetwork());
     wait(1000);
     harness().clock().setUnixSeconds(kDeviceNow);
-    harness().engine().scenes().gotoScene("moodwall");
+    harness().engine().scenes().gotoScene(feedScreen);
     person().wait(0);
-    ASSERT_EQ(screen().scene(), "moodwall");
+    ASSERT_EQ(screen().scene(), feedScreen);
   }
   // The first page: 800 ms after the build, then its answer and its pictures.
   void loadFirstPage() {

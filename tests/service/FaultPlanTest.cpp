@@ -38,6 +38,20 @@ TEST_F(Faults, BodyFaultsHitOnlyTheirCallAndOnlyAsOftenAsPlanned) {
   }
   EXPECT_EQ(call("friends.php", friendsList())["status"], "OK");
   EXPECT_EQ(service->requests().to("friends.php").size(), 3u);  // faulted calls are logged too
+
+  // A given answer, and the call is not carried out.
+  const Member joke = member("Joke");
+  Fault given{FaultKind::Body};
+  given.body = R"({"status":"OK","friends":[{"username":"Niemand"}]})";
+  service->faults().add("friends.php", "insertfriend", given);
+  const auto answered = post("/friends.php", encode({{"action", "insertfriend"},
+                                                     {"uniquefriendid", joke.uniqueuserid},
+                                                     {"sessionid", sanne.sessionid},
+                                                     {"uniqueuserid", sanne.uniqueuserid}}));
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(answered->status, 200);
+  EXPECT_EQ(answered->body, given.body);
+  EXPECT_EQ(call("friends.php", friendsList())["friends"].size(), 0u);
 }
 
 TEST_F(Faults, AServerErrorStillCarriesTheRealAnswer) {
