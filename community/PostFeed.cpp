@@ -155,7 +155,7 @@ void PostFeed::showPosts(int slotNumber) {
                                                        });
       place(slot, slotNumber, *promo->group());
       slot.promos.push_back(std::move(promo));
-      continue;
+      // The promo card goes before this post, which follows it: every post of a page is shown.
     }
 
     PostCard::Taps taps;

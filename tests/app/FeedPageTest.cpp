@@ -47,8 +47,8 @@ class FeedPageTest : public FeedTest {
 };
 
 // Page 1 of feeds of several sizes: the page count from `total_posts` (never above 20), the
-// cards at their pitch with the promo card in the 11th place, the dates sent and kept, and one
-// thumbnail fetched for every post card.
+// cards at their pitch with the promo card in the 11th place and every post of the page after
+// it, the dates sent and kept, and one thumbnail fetched for every post card.
 TEST_F(FeedPageTest, DrawsPageOneForFeedsOfEverySize) {
   struct Case {
     int posts;
@@ -58,8 +58,8 @@ TEST_F(FeedPageTest, DrawsPageOneForFeedsOfEverySize) {
     int lastCard;  // the post whose time becomes `last_publish_date`, from 0
   };
   const Case cases[] = {{0, 0, 0, false, -1},   {1, 1, 1, false, 0},   {10, 1, 10, false, 9},
-                        {11, 1, 10, true, 9},   {20, 1, 19, true, 19}, {21, 2, 19, true, 19},
-                        {400, 20, 19, true, 19}};
+                        {11, 1, 11, true, 10},  {20, 1, 20, true, 19}, {21, 2, 20, true, 19},
+                        {400, 20, 20, true, 19}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.posts) + " posts");
     freshHarness();
@@ -86,8 +86,7 @@ TEST_F(FeedPageTest, DrawsPageOneForFeedsOfEverySize) {
     EXPECT_EQ(static_cast<int>(feed().cards(1).size()), c.postCards);
     const auto promos = slotChildren(1, "ExercisePromoCard");
     EXPECT_EQ(promos.size(), c.promo ? 1u : 0u);
-    EXPECT_EQ(slotChildren(1, "PostCard").size() + promos.size(),
-              static_cast<std::size_t>(std::min(c.posts, 20)));
+    EXPECT_EQ(slotChildren(1, "PostCard").size(), static_cast<std::size_t>(std::min(c.posts, 20)));
     // Every place of the page in order, 320 apart, the promo card in the 11th.
     if (engine::Group* slot = feed().slot(1)) {
       EXPECT_EQ(slot->y(), 60);
@@ -207,7 +206,7 @@ TEST_F(FeedPageTest, ShowsAMalformedTimeAndNeverFetchesAHostileName) {
   seedPosts(20, false, 2);
   launchSignedIn();
   loadFirstPage();
-  ASSERT_EQ(feed().cards(1).size(), 19u);
+  ASSERT_EQ(feed().cards(1).size(), 20u);
 
   // The service sorts the odd time first, as text.
   EXPECT_EQ(textOf(card(1, 0), "date"), "gisteren");
@@ -250,7 +249,7 @@ TEST_F(FeedPageTest, RemovesTheSlotsBeyondAShrinkingTotal) {
   EXPECT_EQ(feed().slot(3), nullptr);
   EXPECT_EQ(feed().cards(2).size(), 5u);
   EXPECT_EQ(feed().pagesLoaded(), 2);
-  EXPECT_EQ(feed().slot(2)->y(), 60 + 320 * 19 + 309 + 20);
+  EXPECT_EQ(feed().slot(2)->y(), 60 + 320 * 20 + 309 + 20);
 
   // Nothing more to ask: the page rests at its bottom edge.
   const std::size_t asked = pageRequests().size();
@@ -268,7 +267,7 @@ TEST_F(FeedPageTest, DrawsNothingForAPageThatIsGoneWhenItsAnswerComes) {
   glideToBottom();
   ASSERT_TRUE(person().waitForNetwork());
   wait(500);
-  ASSERT_EQ(feed().cards(2).size(), 19u);
+  ASSERT_EQ(feed().cards(2).size(), 20u);
 
   // Only 20 posts are left when page 3 is asked for: the feed now ends after page 1.
   deleteAsAuthor(std::vector<std::int64_t>(ids.begin() + 20, ids.end()));
@@ -280,7 +279,7 @@ TEST_F(FeedPageTest, DrawsNothingForAPageThatIsGoneWhenItsAnswerComes) {
   EXPECT_EQ(feed().pageCount(), 1);
   EXPECT_EQ(feed().slot(2), nullptr);
   EXPECT_EQ(feed().pagesLoaded(), 1);
-  EXPECT_EQ(feed().cards(1).size(), 19u);
+  EXPECT_EQ(feed().cards(1).size(), 20u);
   EXPECT_EQ(feed().loader().image()->alpha(), 0);
   EXPECT_TRUE(feed().scroller().isAttached());
 }

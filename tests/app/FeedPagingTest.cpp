@@ -48,7 +48,8 @@ TEST_F(FeedPagingTest, AsksForTheNextPageWhenAGlidePassesTheBottom) {
   EXPECT_EQ(feed().pageCount(), 2);
   // The drag surface reaches 200 below the last card, so the last card can go up to 200
   // above the screen's bottom.
-  const double lastBottom = 60 + 320 * 19 + 309;
+  // Twenty posts and the promo card: 21 places.
+  const double lastBottom = 60 + 320 * 20 + 309;
   EXPECT_EQ(wall().content().achtergrond().y(), 0);
   EXPECT_EQ(wall().content().achtergrond().height(), lastBottom + 200);
 
@@ -113,7 +114,7 @@ TEST_F(FeedPagingTest, LoadsAtMostTwentyPages) {
     ASSERT_EQ(feed().pagesLoaded(), page);
   }
   EXPECT_EQ(pageRequests().size(), 20u);
-  EXPECT_EQ(feed().cards(20).size(), 19u);
+  EXPECT_EQ(feed().cards(20).size(), 20u);
   glideToBottom();
   wait(600);
   ASSERT_TRUE(person().waitForNetwork());
@@ -219,7 +220,7 @@ TEST_F(FeedPagingTest, HoldsPhotosOnlyNearThePageInView) {
   EXPECT_EQ(feed().pageLastArranged(), 3);
   EXPECT_EQ(photosShown(1), 0);
   EXPECT_FALSE(feed().imagesVisible(1));
-  for (int page : {2, 3, 4}) EXPECT_EQ(photosShown(page), 19) << "page " << page;
+  for (int page : {2, 3, 4}) EXPECT_EQ(photosShown(page), 20) << "page " << page;
   for (const auto& card : feed().cards(1)) {
     for (const auto& layer : card->group()->children())
       if (layer->name() == "loader") {
@@ -234,8 +235,8 @@ TEST_F(FeedPagingTest, HoldsPhotosOnlyNearThePageInView) {
   ASSERT_TRUE(person().waitForNetwork());
   wait(0);
   EXPECT_EQ(downloads("/uploads/posts/m_foto1.jpg").size(), fetchedBefore + 1);
-  EXPECT_EQ(photosShown(1), 19);
-  EXPECT_EQ(photosShown(2), 19);
+  EXPECT_EQ(photosShown(1), 20);
+  EXPECT_EQ(photosShown(2), 20);
   EXPECT_EQ(photosShown(3), 0);
   EXPECT_EQ(photosShown(4), 0);
 }

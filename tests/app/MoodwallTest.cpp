@@ -174,7 +174,7 @@ TEST_F(MoodwallTest, PollsEvery45SecondsAndShowsTheBannerOnlyForNewPosts) {
   EXPECT_EQ(pageRequests().size(), 3u);
   EXPECT_EQ(bannerY(), 40);
   // The feed is as it was: the new post is not drawn.
-  EXPECT_EQ(feed().cards(1).size(), 19u);
+  EXPECT_EQ(feed().cards(1).size(), 20u);
   EXPECT_EQ(feed().cards(1)[0]->postId(), firstCard);
   EXPECT_EQ(feed().pagesLoaded(), 1);
   EXPECT_EQ(feed().firstPublishDate(), serviceTime(0));
@@ -226,7 +226,7 @@ TEST_F(MoodwallTest, RefreshesFromTheTopWhenTheBannerIsTapped) {
   ASSERT_EQ(pageRequests().size(), asked + 1);
   EXPECT_EQ(pageRequests().back().field("first_publish_date"), tappedAt);
   EXPECT_EQ(pageRequests().back().field("last_publish_date"), "");
-  ASSERT_EQ(feed().cards(1).size(), 19u);
+  ASSERT_EQ(feed().cards(1).size(), 20u);
   EXPECT_EQ(feed().cards(1)[0]->postId(), std::to_string(fresh));
   EXPECT_EQ(feed().firstPublishDate(), serviceTime(-3));
   EXPECT_TRUE(feed().cards(2).empty());
@@ -256,13 +256,13 @@ TEST_F(MoodwallTest, DropsAPageAnswerThatArrivesAfterARefresh) {
   ASSERT_EQ(feed().pagesLoaded(), 2);
 
   ASSERT_TRUE(person().tapText("Er zijn nieuwe berichten, druk hier"));
-  ASSERT_TRUE(person().waitForNetworkUntil([this] { return feed().cards(1).size() == 19; }));
+  ASSERT_TRUE(person().waitForNetworkUntil([this] { return feed().cards(1).size() == 20; }));
   service().faults().release("posts.php", "get_moodwall");
   ASSERT_TRUE(person().waitForNetwork());
   wait(1000);
   EXPECT_EQ(feed().pagesLoaded(), 1);
   EXPECT_TRUE(feed().cards(2).empty());
-  EXPECT_EQ(feed().cards(1).size(), 19u);
+  EXPECT_EQ(feed().cards(1).size(), 20u);
   EXPECT_EQ(feed().lastPublishDate(), serviceTime(18));
   EXPECT_TRUE(feed().scroller().isAttached());
 }

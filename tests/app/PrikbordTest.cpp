@@ -118,7 +118,7 @@ TEST_P(PrikbordFrameTest, BuildsItsFrameAndLoadsTheUsersOwnPostsUnderTheBar) {
   EXPECT_EQ(requests[0].field("uniqueuserid"), reader.uniqueuserid);
   EXPECT_EQ(requests[0].field("first_publish_date"), builtAt);
   EXPECT_TRUE(service().requests().to("posts.php", "get_moodwall").empty());
-  ASSERT_EQ(board().feed().cards(1).size(), 19u);
+  ASSERT_EQ(board().feed().cards(1).size(), 20u);
   EXPECT_EQ(board().feed().cards(1)[0]->postId(), std::to_string(service().stored().posts()[0].id));
 
   // The first card lies at y 100, under the bar, and fades in over 400 ms.
