@@ -74,7 +74,10 @@ void App::onAppEvent(engine::AppEvent event) {
       session_->checkUser();
       break;
     case engine::AppEvent::Resume:
-      if (nav_.resumeNewPost == 0) nav_.pageToGo = screens::kPrikbord;
+      // Text typed and not yet saved is never lost by a glance at another app: its screen
+      // stays, as it does for the mood wall's photo picker.
+      if (nav_.resumeNewPost == 0 && !activeTextBoxes_.holdTypedText())
+        nav_.pageToGo = screens::kPrikbord;
       nav_.resumeNewPost = 0;
       session_->checkUser();
       break;

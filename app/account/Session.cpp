@@ -122,7 +122,14 @@ ReplyHandlers Session::networkListenerUserData(CheckNumber check) {
     if (isCurrent(check)) failedBeforeAnyScreen(false);
   };
   h.ok = [this, check](const ServerReply& reply) {
-    if (isCurrent(check)) signedIn(reply);
+    if (!isCurrent(check)) return;
+    // An answer without the account's own values would rewrite the row with nothing, and the
+    // next start would be refused: it counts as a failed "userdata", and the row is kept.
+    if (!hasAccountValues(reply)) {
+      failedBeforeAnyScreen(false);
+      return;
+    }
+    signedIn(reply);
   };
   h.refused = [this, check](const ServerReply& reply) {
     if (!isCurrent(check)) return;
@@ -130,6 +137,13 @@ ReplyHandlers Session::networkListenerUserData(CheckNumber check) {
     failedBeforeAnyScreen(false);
   };
   return h;
+}
+
+bool Session::hasAccountValues(const ServerReply& userData) {
+  const auto& a = userData.answer;
+  for (const char* field : {"username", "email", "password"})
+    if (!a[field].isString() || a[field].asText().empty()) return false;
+  return true;
 }
 
 void Session::signedIn(const ServerReply& userData) {

@@ -66,6 +66,7 @@ class Session {
   // The handlers of "checkuser" and "userdata" for one check.
   ReplyHandlers networkListenerCheckUser(CheckNumber check);
   ReplyHandlers networkListenerUserData(CheckNumber check);
+  static bool hasAccountValues(const ServerReply& userData);
   void signedIn(const ServerReply& userData);
   void refused(const std::string& message);
   // A check that did not succeed while no screen is shown yet (the check at start-up).

@@ -33,7 +33,7 @@ PageField& ScreenFields::add(const FieldSpec& props, engine::FieldListener liste
 
   auto entry = std::make_unique<PageField>(PageField{field, props, y, y});
   fields_.push_back(std::move(entry));
-  app_.activeTextBoxes().add(field);
+  app_.activeTextBoxes().add(field, props.placeholder);
   return *fields_.back();
 }
 

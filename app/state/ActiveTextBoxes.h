@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/ui/NativeField.h"
@@ -16,10 +17,12 @@ class ActiveTextBoxes {
   struct Entry {
     std::weak_ptr<engine::NativeField> field;
     double homeX = 0;
+    // The text that stands for "nothing typed", "" where the field has none.
+    std::string placeholder;
   };
 
-  void add(const std::shared_ptr<engine::NativeField>& field) {
-    entries_.push_back({field, field ? field->x() : 0});
+  void add(const std::shared_ptr<engine::NativeField>& field, std::string placeholder = {}) {
+    entries_.push_back({field, field ? field->x() : 0, std::move(placeholder)});
   }
   void remove(const engine::NativeField* field) {
     std::erase_if(entries_, [field](const Entry& e) {
@@ -31,6 +34,13 @@ class ActiveTextBoxes {
   const std::vector<Entry>& entries() const { return entries_; }
   std::size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
+  // Whether one of the fields holds text the user typed (not its placeholder).
+  bool holdTypedText() const {
+    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) {
+      auto f = e.field.lock();
+      return f && !f->isRemoved() && !f->text().empty() && f->text() != e.placeholder;
+    });
+  }
   // The field at a place, in registration order.
   std::shared_ptr<engine::NativeField> at(std::size_t i) const { return entries_[i].field.lock(); }
 

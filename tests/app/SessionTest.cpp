@@ -120,6 +120,7 @@ TEST(SessionOutcomeTest, ACheckAtStartUpThatFailsEndsOnTheSignInScreen) {
     const char* failingAction;  // "" : nothing fails, the service refuses
     FaultKind fault;
     const char* alert;
+    const char* body = "";  // the answer of a Body fault
   };
   const char* kNoConnection = "Fout / Controleer je internetverbinding. / OK";
   const Case cases[] = {
@@ -136,13 +137,20 @@ TEST(SessionOutcomeTest, ACheckAtStartUpThatFailsEndsOnTheSignInScreen) {
        kNoConnection},
       {"userdata empty", Account::Fine, "userdata", FaultKind::EmptyBody, ""},
       {"userdata not JSON", Account::Fine, "userdata", FaultKind::NonJsonBody, ""},
+      // "OK" without the account's values would rewrite the row with an empty address.
+      {"userdata OK without its values", Account::Fine, "userdata", FaultKind::Body, "",
+       R"({"status":"OK"})"},
+      {"userdata OK with a value of the wrong type", Account::Fine, "userdata", FaultKind::Body, "",
+       R"({"status":"OK","username":"anna","email":7,"password":"x","bio":""})"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Phone phone;
     phone.seedUser("anna", "anna@example.nl", c.account != Account::NotActivated);
     const bool refused = std::string(c.failingAction).empty();
-    if (!refused) phone.service().faults().add("account.php", c.failingAction, {c.fault});
+    if (!refused)
+      phone.service().faults().add("account.php", c.failingAction,
+                                   {c.fault, std::chrono::milliseconds(0), 1, c.body});
     phone.launchWithStoredAccount("anna@example.nl",
                                   c.account == Account::OtherPassword
                                       ? mivara::Requests::passwordDigest("anders12")

@@ -227,6 +227,37 @@ TEST_P(WritingExerciseEditTest, EveryBuildOfTheWritingPageStartsAfresh) {
   EXPECT_TRUE(app().activeTextBoxes().empty());
 }
 
+// A glance at another app never throws typed text away: with text of the user's own in a box
+// the screen stays at the resume; with only the prompts, the board opens as at any resume.
+TEST_P(WritingExerciseEditTest, AResumeKeepsTheScreenOnlyWhileABoxHoldsTypedText) {
+  struct Case {
+    const char* what;
+    std::string typed;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"typed text", "Een kop thee in de zon", nullptr},
+      {"only the prompts", "", "prikbord"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (screen().scene() != GetParam().id) {
+      app().navigation().menuLoadScene(GetParam().id);
+      wait(350 + 500 + 600);
+    }
+    openWritingPage();
+    if (!c.typed.empty()) write(1, c.typed);
+    harness.engine().raise(engine::AppEvent::Suspend);
+    harness.engine().raise(engine::AppEvent::Resume);
+    ASSERT_TRUE(person().waitForNetwork());
+    wait(350 + 500 + 100);
+    EXPECT_EQ(screen().scene(), c.expected ? c.expected : GetParam().id) << screen().describe();
+    if (!c.expected) {
+      EXPECT_EQ(box(1).text(), c.typed);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothExercises, WritingExerciseEditTest,
                          testing::Values(kCountYourBlessings, kDriePositieveDingen), memberName);
 
