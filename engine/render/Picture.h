@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <memory>
+#include <span>
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -9,10 +12,19 @@ namespace engine {
 // A decoded picture: a cairo image surface (premultiplied ARGB32) and its pixel size.
 class Picture {
  public:
+  // A picture above this many pixels counts as no picture: a phone's photo has about 12
+  // million, and a hostile file must not make the app reserve gigabytes.
+  static constexpr long long kMaxPixels = 4096LL * 4096;
+
   explicit Picture(cairo_surface_t* surface);  // takes ownership
   ~Picture();
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
+
+  // PNG or JPEG bytes, told apart by their content, never by a file name. The header is read
+  // first: anything else, anything damaged and anything over kMaxPixels gives nothing.
+  static std::shared_ptr<const Picture> decode(std::span<const unsigned char> bytes);
+  static std::shared_ptr<const Picture> decodeFile(const std::filesystem::path& path);
 
   cairo_surface_t* surface() const { return surface_; }
   int pixelWidth() const { return width_; }
@@ -25,5 +37,8 @@ class Picture {
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;
+
+// Whether a picture of this size fits the pixel budget.
+bool withinPictureBudget(long long width, long long height);
 
 }  // namespace engine
