@@ -69,6 +69,43 @@ TEST_F(HttpDownloadTest, FailedDownloadLeavesTheOldFile) {
   }
 }
 
+TEST_F(HttpDownloadTest, AFileOverTheLimitFailsAndLeavesNoPartBehind) {
+  const std::size_t limit = engine::HttpLimits{}.downloadBytes;
+  struct Case {
+    std::size_t bytes;
+    bool chunked;
+    bool fails;
+  };
+  const Case cases[] = {
+      {limit, true, false},
+      {limit + 1, true, true},
+      {limit + (1u << 20), false, true},
+  };
+  for (const auto& c : cases) {
+    writeOld();
+    HttpResult r = fetch("/bytes?n=" + std::to_string(c.bytes) + (c.chunked ? "&chunked=1" : ""));
+    EXPECT_EQ(r.isError, c.fails) << c.bytes;
+    EXPECT_EQ(std::filesystem::file_size(target), c.fails ? 11u : c.bytes) << c.bytes;
+    EXPECT_EQ(entries(), std::vector<std::string>{"m_post.jpg"}) << c.bytes;
+  }
+}
+
+TEST_F(HttpDownloadTest, APartFileNameTakenByALinkIsSkippedNotWrittenThrough) {
+  const auto victim = temp.root / "someone-elses-file";
+  std::ofstream(victim, std::ios::binary) << "theirs";
+  const auto planted = temp.dirs.file(".m_post.jpg.0.part", Dir::Temporary);
+  std::filesystem::create_symlink(victim, planted);
+
+  HttpResult r = fetch("/picture");
+  EXPECT_FALSE(r.isError);
+  EXPECT_EQ(contents(), "fresh picture");
+  EXPECT_FALSE(std::filesystem::is_symlink(target));
+  std::ifstream in(victim, std::ios::binary);
+  std::stringstream theirs;
+  theirs << in.rdbuf();
+  EXPECT_EQ(theirs.str(), "theirs");
+}
+
 TEST_F(HttpDownloadTest, CancelAfterTheAnswerArrivedLeavesTheOldFile) {
   writeOld();
   bool ran = false;

@@ -34,6 +34,7 @@ struct ReceivedRequest {
 //   GET  /cut           promises 1000 bytes, sends 10, then drops the connection
 //   POST /upload        200 "stored"
 //   POST /upload500     500 "refused"
+//   GET, POST /bytes?n=N[&chunked=1]  N bytes of "x", announced or (chunked) not
 struct HttpFixture : ::testing::Test {
   HttpFixture();
 
