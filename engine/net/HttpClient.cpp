@@ -63,7 +63,11 @@ std::shared_ptr<HttpTransfer> HttpClient::prepare(HttpTransfer::Kind kind, const
   // An answer that announces more than the limit fails at once; one that does not say is
   // counted as it arrives.
   curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->limit));
-  if (kind != HttpTransfer::Kind::Download) curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+  if (kind != HttpTransfer::Kind::Download) {
+    // Used once and closed, so no later call waits on it either.
+    curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+  }
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpTransfer::onBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   return t;
