@@ -56,7 +56,7 @@ HttpAnswer CallRouter::dataCall(const std::string& script, const FormFields& fie
 }
 
 HttpAnswer CallRouter::upload(const FormFields& query, const std::vector<unsigned char>& body) {
-  auto guard = c_.db.lock();
+  // Takes the store's lock only for its checks and its writes, not while it decodes.
   const auto answer = uploads_.handle(query, body);
   return json(answer.httpStatus, answer.body);
 }
@@ -70,7 +70,7 @@ HttpAnswer CallRouter::download(const std::string& rest) {
       !PictureStore::isPlainName(file)) {
     return notFound();
   }
-  const auto bytes = c_.pictures.find(folder, file);
+  const auto bytes = c_.pictures.served(folder, file);
   if (!bytes) return notFound();
   return {200, "image/jpeg", std::string(bytes->begin(), bytes->end())};
 }
