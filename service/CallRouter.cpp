@@ -66,10 +66,7 @@ HttpAnswer CallRouter::download(const std::string& rest) {
   if (slash == std::string::npos) return notFound();
   const std::string folder = rest.substr(0, slash);
   const std::string file = rest.substr(slash + 1);
-  if ((folder != "posts" && folder != "profiel" && folder != "oefeningen") ||
-      !PictureStore::isPlainName(file)) {
-    return notFound();
-  }
+  if (!PictureStore::isServedFile(folder, file)) return notFound();
   const auto bytes = c_.pictures.served(folder, file);
   if (!bytes) return notFound();
   return {200, "image/jpeg", std::string(bytes->begin(), bytes->end())};

@@ -9,6 +9,14 @@ namespace {
 // they could collide with another picture's "m_" or "sq_" size.
 const std::string kOriginals = "original/";
 
+// The prefixes of the sizes that a folder serves, before the picture's own name.
+std::vector<std::string_view> sizePrefixes(std::string_view folder) {
+  if (folder == "posts") return {"m_", "sq_"};
+  if (folder == "profiel") return {"thumb_"};
+  if (folder == "oefeningen") return {"sq_"};
+  return {};
+}
+
 }  // namespace
 
 std::optional<PictureKind> PictureStore::kindForUploadType(std::string_view type) {
@@ -42,6 +50,17 @@ bool PictureStore::isPlainName(std::string_view name) {
 
 bool PictureStore::isProfileName(std::string_view name) {
   return isPlainName(name) && !name.starts_with("thumb_");
+}
+
+bool PictureStore::isServedFile(std::string_view folder, std::string_view file) {
+  const auto prefixes = sizePrefixes(folder);
+  if (prefixes.empty()) return false;
+  if (isPlainName(file)) return true;
+  // A size of a picture whose own name is as long as a name may be.
+  for (const auto prefix : prefixes) {
+    if (file.starts_with(prefix) && isPlainName(file.substr(prefix.size()))) return true;
+  }
+  return false;
 }
 
 std::string PictureStore::servedName(const std::string& image, bool isPrivate,
@@ -103,23 +122,20 @@ std::optional<std::vector<unsigned char>> PictureStore::served(const std::string
                                                                const std::string& file) const {
   if (folder == folderFor(PictureKind::Profile)) return find(folder, file);
   const char* records = nullptr;
-  std::vector<std::string> prefixes;
   if (folder == folderFor(PictureKind::Post)) {
     records = "SELECT image FROM posts WHERE served_image = ? AND image <> '' LIMIT 1";
-    prefixes = {"m_", "sq_"};
   } else if (folder == folderFor(PictureKind::Exercise)) {
     records = "SELECT image FROM exercise_results WHERE served_image = ? AND image <> '' LIMIT 1";
-    prefixes = {"sq_"};
   } else {
     return std::nullopt;
   }
-  for (const auto& prefix : prefixes) {
+  for (const auto prefix : sizePrefixes(folder)) {
     if (!file.starts_with(prefix)) continue;
     auto guard = db_.lock();
     auto statement = db_.prepare(records);
     statement.bindAll(file.substr(prefix.size()));
     if (!statement.step()) return std::nullopt;
-    return find(folder, prefix + statement.text(0));
+    return find(folder, std::string(prefix) + statement.text(0));
   }
   return std::nullopt;
 }

@@ -45,6 +45,9 @@ class PictureStore {
   static bool isPlainName(std::string_view name);
   // A profile picture's own name must not look like another one's thumbnail.
   static bool isProfileName(std::string_view name);
+  // Whether a GET may ask for this file in this folder: one of the three folders, and a plain
+  // name, or one of the folder's size prefixes before a plain name.
+  static bool isServedFile(std::string_view folder, std::string_view file);
   // The name under which a new record's picture is served: its own when the record is public,
   // a random one when it is private (empty stays empty).
   static std::string servedName(const std::string& image, bool isPrivate, TokenSource& tokens);
