@@ -32,6 +32,30 @@ bool replaceFile(const std::string& path, const unsigned char* bytes, unsigned l
   return true;
 }
 
+// The size the picture is decoded at: its own, or the largest that the library's scaling gives
+// within the pixels a picture may hold. False when no factor brings it within.
+bool shrinkToShown(int& width, int& height) {
+  if (withinPictureBudget(width, height, Picture::kMaxShownPixels)) return true;
+  int count = 0;
+  const tjscalingfactor* factors = tjGetScalingFactors(&count);
+  long long best = 0;
+  int bestWidth = 0, bestHeight = 0;
+  for (int i = 0; factors != nullptr && i < count; ++i) {
+    const int w = TJSCALED(width, factors[i]);
+    const int h = TJSCALED(height, factors[i]);
+    const long long pixels = static_cast<long long>(w) * h;
+    if (withinPictureBudget(w, h, Picture::kMaxShownPixels) && pixels > best) {
+      best = pixels;
+      bestWidth = w;
+      bestHeight = h;
+    }
+  }
+  if (best == 0) return false;
+  width = bestWidth;
+  height = bestHeight;
+  return true;
+}
+
 }  // namespace
 
 bool writeJpeg(const Canvas& canvas, const std::string& path, int quality) {
@@ -60,7 +84,7 @@ cairo_surface_t* decodeJpeg(std::span<const unsigned char> bytes) {
   int w = 0, h = 0, sub = 0, space = 0;
   cairo_surface_t* result = nullptr;
   if (tjDecompressHeader3(tj, bytes.data(), size, &w, &h, &sub, &space) == 0 &&
-      withinPictureBudget(w, h)) {
+      withinPictureBudget(w, h, Picture::kMaxPixels) && shrinkToShown(w, h)) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     int stride = cairo_image_surface_get_stride(s);
     // Cairo's RGB24 is a native-endian 32-bit word: BGRX in memory on little-endian machines.

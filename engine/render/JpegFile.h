@@ -16,7 +16,9 @@ bool writeJpeg(const Canvas& canvas, const std::string& path, int quality);
 bool isJpeg(std::span<const unsigned char> bytes);
 
 // Decodes a JPEG into a new cairo surface, or nothing. The size in its header is checked against
-// the picture budget before any pixel memory is taken.
+// the picture budget (Picture::kMaxPixels) before any pixel memory is taken, and a picture with
+// more pixels than one holds (Picture::kMaxShownPixels) is decoded smaller, by the largest of
+// the library's scaling factors that brings it within.
 cairo_surface_t* decodeJpeg(std::span<const unsigned char> bytes);
 
 }  // namespace engine

@@ -20,10 +20,9 @@ Picture::~Picture() {
   cairo_surface_destroy(surface_);
 }
 
-bool withinPictureBudget(long long width, long long height) {
+bool withinPictureBudget(long long width, long long height, long long budget) {
   // Divided, not multiplied: a hostile header's sizes would overflow the product.
-  return width > 0 && height > 0 && width <= Picture::kMaxPixels &&
-         height <= Picture::kMaxPixels / width;
+  return width > 0 && height > 0 && width <= budget && height <= budget / width;
 }
 
 PicturePtr Picture::decode(std::span<const unsigned char> bytes) {

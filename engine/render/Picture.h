@@ -12,9 +12,13 @@ namespace engine {
 // A decoded picture: a cairo image surface (premultiplied ARGB32) and its pixel size.
 class Picture {
  public:
-  // A picture above this many pixels counts as no picture: a phone's photo has about 12
-  // million, and a hostile file must not make the app reserve gigabytes.
+  // A picture whose header claims more pixels than this counts as no picture: a phone's photo
+  // has about 12 million, and a hostile file must not make the app reserve gigabytes.
   static constexpr long long kMaxPixels = 4096LL * 4096;
+  // The most pixels a decoded picture holds, more than a phone's screen shows of one picture:
+  // a larger JPEG is decoded smaller with the library's scaling, and a larger PNG, which
+  // cannot be, counts as no picture. So a feed of large pictures stays small in memory.
+  static constexpr long long kMaxShownPixels = 1600LL * 1200;
 
   explicit Picture(cairo_surface_t* surface);  // takes ownership
   ~Picture();
@@ -38,7 +42,7 @@ class Picture {
 
 using PicturePtr = std::shared_ptr<const Picture>;
 
-// Whether a picture of this size fits the pixel budget.
-bool withinPictureBudget(long long width, long long height);
+// Whether a picture of this size has at most budget pixels.
+bool withinPictureBudget(long long width, long long height, long long budget);
 
 }  // namespace engine

@@ -52,7 +52,8 @@ bool isPng(std::span<const unsigned char> bytes) {
 cairo_surface_t* decodePng(std::span<const unsigned char> bytes) {
   long long width = 0;
   long long height = 0;
-  if (!isPng(bytes) || !headerSize(bytes, width, height) || !withinPictureBudget(width, height))
+  if (!isPng(bytes) || !headerSize(bytes, width, height) ||
+      !withinPictureBudget(width, height, Picture::kMaxShownPixels))
     return nullptr;
   ByteReader reader{bytes};
   cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readBytes, &reader);

@@ -10,7 +10,7 @@ namespace engine {
 bool isPng(std::span<const unsigned char> bytes);
 
 // Decodes a PNG into a new cairo surface, or nothing. The size in its header is checked against
-// the picture budget before any pixel memory is taken.
+// the pixels a picture may hold (Picture::kMaxShownPixels) before any pixel memory is taken.
 cairo_surface_t* decodePng(std::span<const unsigned char> bytes);
 
 }  // namespace engine

@@ -70,6 +70,8 @@ Bytes truncatedClaiming(int width, int height) {
   return bytes;
 }
 
+// A decoded picture holds at most Picture::kMaxShownPixels (1600 x 1200): a larger JPEG comes
+// out smaller, scaled by n/8, a larger PNG not at all; past 4096 x 4096 nothing is decoded.
 TEST(PictureTest, DecodesByContentWithinThePixelBudgetAndRefusesAnythingElse) {
   struct Case {
     const char* what;
@@ -80,10 +82,13 @@ TEST(PictureTest, DecodesByContentWithinThePixelBudgetAndRefusesAnythingElse) {
   const Case cases[] = {
       {"small JPEG", jpeg(30, 20), std::pair{30, 20}},
       {"small PNG", png(20, 30), std::pair{20, 30}},
-      {"JPEG at the budget", jpeg(8192, 2048), std::pair{8192, 2048}},
-      {"PNG at the budget", png(4096, 4096), std::pair{4096, 4096}},
-      {"JPEG one column over", jpeg(4097, 4096), std::nullopt},
-      {"PNG one row over", png(4096, 4097), std::nullopt},
+      {"JPEG of a phone's screen", jpeg(1600, 1200), std::pair{1600, 1200}},
+      {"JPEG of a phone's camera, at 3/8", jpeg(4032, 3024), std::pair{1512, 1134}},
+      {"JPEG at the budget, at 1/4", jpeg(8192, 2048), std::pair{2048, 512}},
+      {"JPEG one column over the budget", jpeg(4097, 4096), std::nullopt},
+      {"PNG of a phone's screen", png(1600, 1200), std::pair{1600, 1200}},
+      {"PNG one row over it", png(1600, 1201), std::nullopt},
+      {"PNG at the budget", png(4096, 4096), std::nullopt},
       {"PNG claiming 20000 x 20000", pngClaiming(20000, 20000), std::nullopt},
       {"PNG claiming the largest size", pngClaiming(0xFFFFFFFF, 0xFFFFFFFF), std::nullopt},
       {"cut JPEG claiming 16384 x 16384", truncatedClaiming(16384, 16384), std::nullopt},
