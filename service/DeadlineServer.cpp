@@ -44,7 +44,10 @@ class DeadlineStream final : public httplib::Stream {
 
   // Starts the clocks of the next request and its answer.
   void beginRequest() {
-    readDeadline_ = Clock::now() + times_.request;
+    const auto now = Clock::now();
+    requestDeadline_ = now + times_.request;
+    readDeadline_ = std::min(requestDeadline_, now + times_.headers);
+    headerEnd_ = 0;
     writeStarted_ = false;
   }
   bool hasBuffered() const { return begin_ < end_; }
@@ -57,7 +60,11 @@ class DeadlineStream final : public httplib::Stream {
       if (!ready(sock_, POLLIN, readDeadline_)) return -1;
       // Large reads (bodies) go straight to the caller; header lines come byte by byte and are
       // served from the buffer.
-      if (size >= sizeof buffer_) return ::recv(sock_, ptr, size, 0);
+      if (size >= sizeof buffer_) {
+        const ssize_t got = ::recv(sock_, ptr, size, 0);
+        if (got > 0) passedOn(ptr, static_cast<std::size_t>(got));
+        return got;
+      }
       const ssize_t got = ::recv(sock_, buffer_, sizeof buffer_, 0);
       if (got <= 0) return got;
       begin_ = 0;
@@ -66,6 +73,7 @@ class DeadlineStream final : public httplib::Stream {
     const std::size_t n = std::min(size, end_ - begin_);
     std::memcpy(ptr, buffer_ + begin_, n);
     begin_ += n;
+    passedOn(ptr, n);
     return static_cast<ssize_t>(n);
   }
 
@@ -83,6 +91,16 @@ class DeadlineStream final : public httplib::Stream {
   socket_t socket() const override { return sock_; }
 
  private:
+  // Watches the bytes handed to the library for the blank line that ends the headers; from
+  // there on the body has the rest of the request's time.
+  void passedOn(const char* bytes, std::size_t size) {
+    static constexpr char kEnd[] = "\r\n\r\n";
+    for (std::size_t i = 0; i < size && headerEnd_ < 4; ++i) {
+      headerEnd_ = bytes[i] == kEnd[headerEnd_] ? headerEnd_ + 1 : (bytes[i] == '\r' ? 1 : 0);
+      if (headerEnd_ == 4) readDeadline_ = requestDeadline_;
+    }
+  }
+
   Clock::time_point writeDeadline() const {
     if (!writeStarted_) {
       writeStarted_ = true;
@@ -109,7 +127,10 @@ class DeadlineStream final : public httplib::Stream {
 
   socket_t sock_;
   ClientTimes times_;
+  Clock::time_point requestDeadline_ = Clock::now();
   Clock::time_point readDeadline_ = Clock::now();
+  // How much of "\r\n\r\n" the latest bytes matched; 4 once the headers are in.
+  int headerEnd_ = 0;
   mutable Clock::time_point writeDeadline_ = Clock::now();
   mutable bool writeStarted_ = false;
   char buffer_[4096];
@@ -118,6 +139,11 @@ class DeadlineStream final : public httplib::Stream {
 };
 
 }  // namespace
+
+bool DeadlineServer::widenBacklog(int connections) {
+  // listen() on a socket that listens already sets its queue anew.
+  return svr_sock_ != INVALID_SOCKET && ::listen(svr_sock_, connections) == 0;
+}
 
 bool DeadlineServer::awaitRequest(socket_t sock) const {
   const auto deadline = Clock::now() + times_.idle;

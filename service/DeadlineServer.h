@@ -6,12 +6,15 @@
 
 namespace standin {
 
-// How long a client may take on one connection, so that a slow one cannot hold a worker.
+// How long a client may take on one connection, so that a slow one cannot hold a worker for
+// long. Any real client sends a request's line and headers at once.
 struct ClientTimes {
   // To begin a request on an open connection (the first one included).
-  std::chrono::milliseconds idle{2000};
-  // To send one whole request: line, headers and body, however it trickles in.
-  std::chrono::milliseconds request{5000};
+  std::chrono::milliseconds idle{1000};
+  // To send the request line and headers, however they trickle in.
+  std::chrono::milliseconds headers{1000};
+  // To send one whole request, its body included.
+  std::chrono::milliseconds request{10000};
   // To take one whole answer.
   std::chrono::milliseconds answer{10000};
 };
@@ -22,6 +25,10 @@ struct ClientTimes {
 class DeadlineServer : public httplib::Server {
  public:
   explicit DeadlineServer(ClientTimes times) : times_(times) {}
+
+  // Lets the bound socket queue this many connections that wait to be accepted: the library
+  // keeps only five, and clients past them wait a second or more to connect.
+  bool widenBacklog(int connections);
 
  private:
   bool process_and_close_socket(socket_t sock) override;

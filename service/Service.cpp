@@ -12,6 +12,8 @@ namespace {
 
 // Enough workers for many held calls at once plus the app's parallel downloads.
 constexpr std::size_t kWorkers = 64;
+// Connections that may wait to be accepted: a few hundred clients at once connect at once.
+constexpr int kBacklog = 512;
 constexpr std::size_t kMaxBody = 32u << 20;
 const std::string kUploadsPrefix = "uploads/";
 const std::string kFacebookPrefix = "graph/";
@@ -58,7 +60,7 @@ void Service::start() {
   } else {
     port_ = server_->bind_to_port(options_.host, options_.port) ? options_.port : -1;
   }
-  if (port_ <= 0) {
+  if (port_ <= 0 || !server_->widenBacklog(kBacklog)) {
     port_ = 0;
     throw std::runtime_error("the stand-in service cannot listen on " + options_.host);
   }

@@ -87,7 +87,7 @@ class Service {
   ServiceInspector inspector_;
   RequestLog log_;
   FacebookStandIn facebook_;
-  std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<DeadlineServer> server_;
   std::thread thread_;
   int port_ = 0;
   bool stopped_ = false;

@@ -42,7 +42,7 @@ class SlowClients : public ServiceFixture {
  protected:
   void SetUp() override {
     ServiceOptions options;
-    options.clientTimes = {500ms, 500ms, 2000ms};
+    options.clientTimes = {500ms, 500ms, 2000ms, 2000ms};
     service = std::make_unique<Service>(options);
     service->clock().setNow(kNow);
     service->start();

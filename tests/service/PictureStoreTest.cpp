@@ -108,6 +108,11 @@ TEST_F(Pictures, AProfilePhotoBecomesTheCallersWithAThumbnail) {
 
   // The same name is then Petra's to use no more.
   EXPECT_EQ(upload("profiel", petra, name, body)->status, 403);
+
+  // A name as long as a name may be still has its thumbnail served, as the app asks for it.
+  const std::string longest(200, 'p');
+  ASSERT_EQ(upload("profiel", petra, longest, body)->status, 200);
+  EXPECT_EQ(servedSize("/uploads/profiel/thumb_" + longest), std::make_pair(92, 92));
 }
 
 TEST_F(Pictures, AnExercisePhotoGetsItsSquare) {
