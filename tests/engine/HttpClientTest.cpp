@@ -49,24 +49,12 @@ TEST_F(HttpClientTest, ErrorStatusWithABodyIsNoTransportError) {
 
 TEST_F(HttpClientTest, AnAnswerOverItsLimitFailsWhileItArrives) {
   const std::size_t limit = engine::HttpLimits{}.answerBytes;
-  struct Case {
-    std::size_t bytes;
-    bool chunked;
-    bool fails;
-  };
-  const Case cases[] = {
-      {limit, true, false},
-      {limit + 1, true, true},            // counted as it arrives
-      {limit + (1u << 20), false, true},  // announced too large
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : answersAround(limit)) {
     std::optional<HttpResult> result;
-    const std::string path =
-        "/bytes?n=" + std::to_string(c.bytes) + (c.chunked ? "&chunked=1" : "");
-    client->post(server.url(path), "action=get", [&](const HttpResult& r) { result = r; });
-    ASSERT_TRUE(runUntil([&] { return result.has_value(); })) << c.bytes;
-    EXPECT_EQ(result->isError, c.fails) << c.bytes;
-    if (!c.fails) {
+    client->post(server.url(c.path()), "action=get", [&](const HttpResult& r) { result = r; });
+    ASSERT_TRUE(runUntil([&] { return result.has_value(); })) << c.path();
+    EXPECT_EQ(result->isError, c.overLimit) << c.path();
+    if (!c.overLimit) {
       EXPECT_EQ(result->body.size(), c.bytes);
     }
     EXPECT_LE(result->body.size(), limit);

@@ -70,23 +70,12 @@ TEST_F(HttpDownloadTest, FailedDownloadLeavesTheOldFile) {
 }
 
 TEST_F(HttpDownloadTest, AFileOverTheLimitFailsAndLeavesNoPartBehind) {
-  const std::size_t limit = engine::HttpLimits{}.downloadBytes;
-  struct Case {
-    std::size_t bytes;
-    bool chunked;
-    bool fails;
-  };
-  const Case cases[] = {
-      {limit, true, false},
-      {limit + 1, true, true},
-      {limit + (1u << 20), false, true},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : answersAround(engine::HttpLimits{}.downloadBytes)) {
     writeOld();
-    HttpResult r = fetch("/bytes?n=" + std::to_string(c.bytes) + (c.chunked ? "&chunked=1" : ""));
-    EXPECT_EQ(r.isError, c.fails) << c.bytes;
-    EXPECT_EQ(std::filesystem::file_size(target), c.fails ? 11u : c.bytes) << c.bytes;
-    EXPECT_EQ(entries(), std::vector<std::string>{"m_post.jpg"}) << c.bytes;
+    HttpResult r = fetch(c.path());
+    EXPECT_EQ(r.isError, c.overLimit) << c.path();
+    EXPECT_EQ(std::filesystem::file_size(target), c.overLimit ? 11u : c.bytes) << c.path();
+    EXPECT_EQ(entries(), std::vector<std::string>{"m_post.jpg"}) << c.path();
   }
 }
 

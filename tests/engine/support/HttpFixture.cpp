@@ -65,6 +65,14 @@ HttpFixture::HttpFixture() : client(std::make_unique<engine::HttpClient>(loop, t
   server.start();
 }
 
+std::string HttpFixture::SizedAnswer::path() const {
+  return "/bytes?n=" + std::to_string(bytes) + (chunked ? "&chunked=1" : "");
+}
+
+std::vector<HttpFixture::SizedAnswer> HttpFixture::answersAround(std::size_t limit) {
+  return {{limit, true, false}, {limit + 1, true, true}, {limit + (1u << 20), false, true}};
+}
+
 void HttpFixture::useTimeouts(const engine::HttpTimeouts& timeouts) {
   client = std::make_unique<engine::HttpClient>(loop, temp.dirs, timeouts);
 }
