@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/FaultPlan.h"
 #include "service/PictureStore.h"
 #include "service/ServiceClock.h"
 #include "service/ServiceDatabase.h"
@@ -17,6 +18,7 @@ struct CallContext {
   TokenSource& tokens;
   SessionCheck& sessions;
   PictureStore& pictures;
+  FaultPlan& faults;
 };
 
 }  // namespace standin

@@ -56,7 +56,7 @@ HttpAnswer CallRouter::dataCall(const std::string& script, const FormFields& fie
 }
 
 HttpAnswer CallRouter::upload(const FormFields& query, const std::vector<unsigned char>& body) {
-  auto guard = c_.db.lock();
+  // Takes the store's lock only for its checks and its writes, not while it decodes.
   const auto answer = uploads_.handle(query, body);
   return json(answer.httpStatus, answer.body);
 }
@@ -66,11 +66,8 @@ HttpAnswer CallRouter::download(const std::string& rest) {
   if (slash == std::string::npos) return notFound();
   const std::string folder = rest.substr(0, slash);
   const std::string file = rest.substr(slash + 1);
-  if ((folder != "posts" && folder != "profiel" && folder != "oefeningen") ||
-      !PictureStore::isPlainName(file)) {
-    return notFound();
-  }
-  const auto bytes = c_.pictures.find(folder, file);
+  if (!PictureStore::isServedFile(folder, file)) return notFound();
+  const auto bytes = c_.pictures.served(folder, file);
   if (!bytes) return notFound();
   return {200, "image/jpeg", std::string(bytes->begin(), bytes->end())};
 }

@@ -115,9 +115,13 @@ void ExerciseCalls::save(int type, std::int64_t callerId, const Result& result, 
   c_.db.transaction([&] {
     auto insertResult = c_.db.prepare(
         "INSERT INTO exercise_results (user_id, exercise_type, description1, description2, "
-        "description3, description, image, score, added_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "description3, description, image, served_image, score, added_at) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    // A result is its author's alone: its picture is served under a random name.
     insertResult.bindAll(callerId, type, result.description1, result.description2,
-                         result.description3, result.description, result.image, result.score, now);
+                         result.description3, result.description, result.image,
+                         PictureStore::servedName(result.image, true, c_.tokens), result.score,
+                         now);
     insertResult.run();
     const std::int64_t resultId = c_.db.lastInsertId();
     // The post carries no photo of its own: an exercise picture lives under "oefeningen/" and
@@ -135,7 +139,7 @@ nlohmann::json ExerciseCalls::get(int type, std::int64_t callerId, const FormFie
   if (!id) return Reply::error(kNotFound);
   // Only the caller's own results, and only of this script's exercise.
   auto statement = c_.db.prepare(
-      "SELECT description1, description2, description3, description, image, score "
+      "SELECT description1, description2, description3, description, served_image, score "
       "FROM exercise_results WHERE id = ? AND user_id = ? AND exercise_type = ?");
   statement.bindAll(*id, callerId, type);
   if (!statement.step()) return Reply::error(kNotFound);

@@ -32,7 +32,6 @@ FacebookStandIn::Answer FacebookStandIn::handle(
   if (source) {
     post.fileName = source->name;
     post.fileContentType = source->contentType;
-    post.fileBytes = source->bytes;
   }
 
   std::lock_guard lock(mutex_);
@@ -46,19 +45,26 @@ FacebookStandIn::Answer FacebookStandIn::handle(
     const std::string id = std::to_string(nextId_++);
     answer.body = {{"id", id}};
     if (endpoint == "me/photos") answer.body["post_id"] = "1_" + id;
+    if (source) post.fileBytes = source->bytes;
   }
+  keptFileBytes_ += post.fileBytes.size();
   posts_.push_back(std::move(post));
+  while (posts_.size() > kKeptPosts || keptFileBytes_ > kKeptFileBytes) {
+    keptFileBytes_ -= posts_.front().fileBytes.size();
+    posts_.pop_front();
+  }
   return answer;
 }
 
 std::vector<FacebookPost> FacebookStandIn::posts() const {
   std::lock_guard lock(mutex_);
-  return posts_;
+  return {posts_.begin(), posts_.end()};
 }
 
 void FacebookStandIn::clear() {
   std::lock_guard lock(mutex_);
   posts_.clear();
+  keptFileBytes_ = 0;
 }
 
 }  // namespace standin

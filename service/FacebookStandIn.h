@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -18,14 +20,21 @@ struct FacebookPost {
   std::vector<std::pair<std::string, std::string>> fields;  // without `access_token`
   std::string fileName;                                     // the `source` file of "me/photos"
   std::string fileContentType;
-  std::string fileBytes;
+  std::string fileBytes;  // kept for accepted posts only
   bool accepted = false;
 };
 
 // Answers "me/feed" and "me/photos" as the Graph service would: `{"id": ...}` for a post made
 // with the right access token, an OAuth error (HTTP 400) otherwise.
+//
+// What it keeps for tests to read is bounded, so a stream of large posts cannot fill the
+// memory: a refused post keeps no file, and only the most recent posts stay, their files
+// within a byte budget.
 class FacebookStandIn {
  public:
+  static constexpr std::size_t kKeptPosts = 100;
+  static constexpr std::size_t kKeptFileBytes = 64u << 20;
+
   struct Upload {
     std::string name;
     std::string contentType;
@@ -52,7 +61,8 @@ class FacebookStandIn {
 
   mutable std::mutex mutex_;
   std::string token_;
-  std::vector<FacebookPost> posts_;
+  std::deque<FacebookPost> posts_;
+  std::size_t keptFileBytes_ = 0;
   std::int64_t nextId_ = 1000;
 };
 

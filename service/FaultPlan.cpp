@@ -43,6 +43,16 @@ void FaultPlan::hold(const std::string& script, const std::string& action) {
   }
 }
 
+void FaultPlan::pauseAt(const std::string& script, const std::string& step) {
+  {
+    std::lock_guard lock(mutex_);
+    const auto found = planned_.find(Key{script, step});
+    if (found == planned_.end() || found->second.kind != FaultKind::Hold) return;
+    if (found->second.times > 0 && --found->second.times == 0) planned_.erase(found);
+  }
+  hold(script, step);
+}
+
 bool FaultPlan::waitUntilHeld(const std::string& script, const std::string& action,
                               std::size_t count, std::chrono::milliseconds limit) {
   std::unique_lock lock(mutex_);

@@ -44,6 +44,9 @@ class FaultPlan {
 
   // Blocks the calling handler until its hold is released (or the plan shuts down).
   void hold(const std::string& script, const std::string& action);
+  // A step part way through a call: a Hold planned for exactly (script, step) holds the call
+  // here, as hold() does; anything else planned for it, or nothing, lets it go on.
+  void pauseAt(const std::string& script, const std::string& step);
   // Waits until `count` calls of this key are held; false after `limit` (a broken test).
   bool waitUntilHeld(const std::string& script, const std::string& action, std::size_t count = 1,
                      std::chrono::milliseconds limit = std::chrono::seconds(30));

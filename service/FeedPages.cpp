@@ -39,7 +39,7 @@ std::int64_t FeedPages::count(const Request& request, const std::string& extra,
 nlohmann::json FeedPages::page(const Request& request) const {
   const bool morePage = !request.lastPublishDate.empty();
   auto statement = db_.prepare(
-      "SELECT p.id, u.username, p.publish_at, p.description, p.image, u.profile_photo, "
+      "SELECT p.id, u.username, p.publish_at, p.description, p.served_image, u.profile_photo, "
       "p.exercise_type, p.exercise_id, "
       "(SELECT COALESCE(SUM(like_flag), 0) FROM reactions WHERE post_id = p.id), "
       "(SELECT COALESCE(SUM(sterkte), 0) FROM reactions WHERE post_id = p.id), "

@@ -19,6 +19,16 @@ std::string containsPattern(const std::string& text) {
   return pattern;
 }
 
+// Control characters never belong in a name, and SQLite would end the pattern at a NUL byte,
+// so "\0\0\0" would match every member.
+bool hasControlCharacter(const std::string& text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) return true;
+  }
+  return false;
+}
+
 nlohmann::json friendItems(SqlStatement& statement) {
   auto items = nlohmann::json::array();
   while (statement.step()) {
@@ -53,6 +63,7 @@ nlohmann::json FriendCalls::list(std::int64_t callerId) {
 
 nlohmann::json FriendCalls::search(std::int64_t callerId, const std::string& text) {
   if (text.size() < 3) return Reply::error("Vul eerst een zoekterm van minimaal 3 letters in");
+  if (hasControlCharacter(text)) return Reply::error("Deze zoekterm kan niet worden gebruikt.");
   // By user name only: e-mail addresses are not for others to find.
   auto statement = c_.db.prepare(
       "SELECT uniqueuserid, username, profile_photo FROM users "

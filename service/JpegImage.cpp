@@ -10,8 +10,9 @@
 namespace standin {
 namespace {
 
-// Far above any phone camera; keeps a hostile header from asking for gigabytes.
-constexpr long kMaxPixels = 50L * 1000 * 1000;
+// Above a phone's photo (about 12 million); refused from the header, before any pixel memory
+// is taken or any time is spent decoding.
+constexpr long kMaxPixels = 4096L * 4096;
 
 class TurboHandle {
  public:
@@ -48,7 +49,7 @@ std::optional<JpegImage> JpegImage::decode(const std::vector<unsigned char>& jpe
                           &width, &height, &subsampling, &colorspace) != 0) {
     return std::nullopt;
   }
-  if (width <= 0 || height <= 0 || static_cast<long>(width) * height > kMaxPixels) {
+  if (width <= 0 || height <= 0 || width > kMaxPixels / height) {
     return std::nullopt;
   }
   std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);

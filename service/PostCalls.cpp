@@ -44,7 +44,7 @@ nlohmann::json PostCalls::detail(std::int64_t callerId, const FormFields& fields
   const auto post = PostAccess(c_.db).visible(fields.value("id"), callerId);
   if (!post) return Reply::error(PostAccess::kNotFound);
   auto statement = c_.db.prepare(
-      "SELECT u.uniqueuserid, u.username, u.bio, p.image, u.profile_photo, p.description, "
+      "SELECT u.uniqueuserid, u.username, u.bio, p.served_image, u.profile_photo, p.description, "
       "p.publish_at, "
       "EXISTS (SELECT 1 FROM friends WHERE user_id = ?1 AND friend_id = u.id), "
       "EXISTS (SELECT 1 FROM follows WHERE user_id = ?1 AND post_id = p.id) "
@@ -83,9 +83,11 @@ nlohmann::json PostCalls::add(std::int64_t callerId, const FormFields& fields) {
   // Anything but an explicit 0 keeps the post private: a garbled flag never publishes.
   const std::int64_t privately = fields.value("privately") == "0" ? 0 : 1;
   auto statement = c_.db.prepare(
-      "INSERT INTO posts (user_id, description, image, privately, publish_at) "
-      "VALUES (?, ?, ?, ?, ?)");
-  statement.bindAll(callerId, description, image, privately, c_.clock.now());
+      "INSERT INTO posts (user_id, description, image, served_image, privately, publish_at) "
+      "VALUES (?, ?, ?, ?, ?, ?)");
+  statement.bindAll(callerId, description, image,
+                    PictureStore::servedName(image, privately != 0, c_.tokens), privately,
+                    c_.clock.now());
   statement.run();
   return Reply::ok();
 }

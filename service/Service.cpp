@@ -12,6 +12,8 @@ namespace {
 
 // Enough workers for many held calls at once plus the app's parallel downloads.
 constexpr std::size_t kWorkers = 64;
+// Connections that may wait to be accepted: a few hundred clients at once connect at once.
+constexpr int kBacklog = 512;
 constexpr std::size_t kMaxBody = 32u << 20;
 const std::string kUploadsPrefix = "uploads/";
 const std::string kFacebookPrefix = "graph/";
@@ -31,10 +33,10 @@ Service::Service(ServiceOptions options)
       db_(options_.databasePath),
       sessions_(db_, tokens_),
       pictures_(db_),
-      router_(CallContext{db_, clock_, forms_, tokens_, sessions_, pictures_}),
+      router_(CallContext{db_, clock_, forms_, tokens_, sessions_, pictures_, faults_}),
       seeder_(db_, clock_, tokens_, sessions_, pictures_),
       inspector_(db_, pictures_),
-      server_(std::make_unique<httplib::Server>()) {}
+      server_(std::make_unique<DeadlineServer>(options_.clientTimes)) {}
 
 Service::~Service() {
   stop();
@@ -50,13 +52,15 @@ void Service::start() {
     handle(request, response);
   };
   server_->Get(".*", handler);
-  server_->Post(".*", handler);
+  server_->Post(
+      ".*", [this](const httplib::Request& request, httplib::Response& response,
+                   const httplib::ContentReader& reader) { receive(request, response, reader); });
   if (options_.port == 0) {
     port_ = server_->bind_to_any_port(options_.host);
   } else {
     port_ = server_->bind_to_port(options_.host, options_.port) ? options_.port : -1;
   }
-  if (port_ <= 0) {
+  if (port_ <= 0 || !server_->widenBacklog(kBacklog)) {
     port_ = 0;
     throw std::runtime_error("the stand-in service cannot listen on " + options_.host);
   }
@@ -108,6 +112,51 @@ LoggedRequest Service::logEntry(const httplib::Request& request) const {
     }
   }
   return logged;
+}
+
+void Service::receive(const httplib::Request& request, httplib::Response& response,
+                      const httplib::ContentReader& reader) {
+  httplib::Request received = request;
+  std::size_t bytes = 0;
+  bool tooLarge = false;
+  // Counted as it arrives, whatever the body says of its own length.
+  auto take = [&](std::size_t more) {
+    tooLarge = more > kMaxBody - bytes;
+    bytes += tooLarge ? 0 : more;
+    return !tooLarge;
+  };
+  bool whole = false;
+  if (request.is_multipart_form_data()) {
+    httplib::MultipartFormDataItems parts;
+    whole = reader(
+        [&](const httplib::MultipartFormData& part) {
+          parts.push_back(part);
+          return true;
+        },
+        [&](const char* data, std::size_t size) {
+          if (parts.empty() || !take(size)) return false;
+          parts.back().content.append(data, size);
+          return true;
+        });
+    for (auto& part : parts) received.files.emplace(part.name, std::move(part));
+  } else {
+    whole = reader([&](const char* data, std::size_t size) {
+      if (!take(size)) return false;
+      received.body.append(data, size);
+      return true;
+    });
+  }
+  if (!whole) {
+    // The library refuses a body that announces more than the limit before it is read.
+    tooLarge = tooLarge || response.status == 413;
+    response.status = tooLarge ? 413 : 400;
+    response.set_content(
+        Reply::error(tooLarge ? "Dit bericht is te groot." : "Dit bericht is niet goed aangekomen.")
+            .dump(),
+        "application/json");
+    return;
+  }
+  handle(received, response);
 }
 
 void Service::handle(const httplib::Request& request, httplib::Response& response) {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "service/CallRouter.h"
+#include "service/DeadlineServer.h"
 #include "service/FacebookStandIn.h"
 #include "service/FaultPlan.h"
 #include "service/PictureStore.h"
@@ -17,12 +18,6 @@
 #include "service/TokenSource.h"
 #include "service/ValueForms.h"
 
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
-
 namespace standin {
 
 struct ServiceOptions {
@@ -31,6 +26,7 @@ struct ServiceOptions {
   int port = 0;  // 0: any free port
   // Tests read the log; a long-running demo turns it off so memory does not grow with use.
   bool keepRequestLog = true;
+  ClientTimes clientTimes;
 };
 
 // The stand-in web service: the service side of the app's web API on loopback, in a thread of
@@ -68,6 +64,10 @@ class Service {
   void setNewAccountsActive(bool active) { router_.accounts().setNewAccountsActive(active); }
 
  private:
+  // A POST's body is read here, against the service's own limit (the library would refuse any
+  // form over 8 KiB), then handled like any other call.
+  void receive(const httplib::Request& request, httplib::Response& response,
+               const httplib::ContentReader& reader);
   void handle(const httplib::Request& request, httplib::Response& response);
   HttpAnswer route(const httplib::Request& request, const LoggedRequest& logged);
   HttpAnswer facebookCall(const httplib::Request& request, const std::string& endpoint,
@@ -81,13 +81,13 @@ class Service {
   TokenSource tokens_;
   SessionCheck sessions_;
   PictureStore pictures_;
+  FaultPlan faults_;
   CallRouter router_;
   ServiceSeeder seeder_;
   ServiceInspector inspector_;
   RequestLog log_;
-  FaultPlan faults_;
   FacebookStandIn facebook_;
-  std::unique_ptr<httplib::Server> server_;
+  std::unique_ptr<DeadlineServer> server_;
   std::thread thread_;
   int port_ = 0;
   bool stopped_ = false;

@@ -90,6 +90,7 @@ void ServiceDatabase::createSchema() const {
       description3 TEXT NOT NULL DEFAULT '',
       description TEXT NOT NULL DEFAULT '',
       image TEXT NOT NULL DEFAULT '',
+      served_image TEXT NOT NULL DEFAULT '',
       score INTEGER NOT NULL DEFAULT 0,
       added_at TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS posts (
@@ -97,6 +98,7 @@ void ServiceDatabase::createSchema() const {
       user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
       description TEXT NOT NULL,
       image TEXT NOT NULL,
+      served_image TEXT NOT NULL DEFAULT '',
       privately INTEGER NOT NULL,
       exercise_type INTEGER NOT NULL DEFAULT 0,
       exercise_id INTEGER NOT NULL DEFAULT 0,
@@ -127,6 +129,29 @@ void ServiceDatabase::createSchema() const {
       bytes BLOB NOT NULL,
       PRIMARY KEY (folder, name));
   )sql");
+  addServedImages();
+}
+
+bool ServiceDatabase::hasColumn(const std::string& table, const std::string& column) const {
+  auto statement = prepare("SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+  statement.bindAll(table, column);
+  return statement.step();
+}
+
+void ServiceDatabase::addServedImages() const {
+  // A store made before pictures had served names: public pictures keep theirs, private ones
+  // get a random one like new records do.
+  const std::string randomName = "lower(hex(randomblob(16))) || '.jpg'";
+  if (!hasColumn("posts", "served_image")) {
+    execute("ALTER TABLE posts ADD COLUMN served_image TEXT NOT NULL DEFAULT ''");
+    execute(
+        "UPDATE posts SET served_image = CASE WHEN privately = 0 OR image = '' THEN image ELSE " +
+        randomName + " END");
+  }
+  if (!hasColumn("exercise_results", "served_image")) {
+    execute("ALTER TABLE exercise_results ADD COLUMN served_image TEXT NOT NULL DEFAULT ''");
+    execute("UPDATE exercise_results SET served_image = " + randomName + " WHERE image <> ''");
+  }
 }
 
 }  // namespace standin

@@ -40,6 +40,8 @@ class ServiceDatabase {
 
  private:
   void createSchema() const;
+  bool hasColumn(const std::string& table, const std::string& column) const;
+  void addServedImages() const;
 
   sqlite3* db_ = nullptr;
   mutable std::recursive_mutex mutex_;

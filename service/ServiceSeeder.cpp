@@ -37,10 +37,12 @@ std::string ServiceSeeder::openSession(std::int64_t userId) {
 std::int64_t ServiceSeeder::createPost(const PostSeed& seed) {
   auto guard = db_.lock();
   auto statement = db_.prepare(
-      "INSERT INTO posts (user_id, description, image, privately, exercise_type, exercise_id, "
-      "publish_at) VALUES (?, ?, ?, ?, ?, ?, ?)");
-  statement.bindAll(seed.userId, seed.description, seed.image, std::int64_t{seed.privately ? 1 : 0},
-                    seed.exerciseType, seed.exerciseId, timeOr(seed.publishAt));
+      "INSERT INTO posts (user_id, description, image, served_image, privately, exercise_type, "
+      "exercise_id, publish_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+  statement.bindAll(seed.userId, seed.description, seed.image,
+                    PictureStore::servedName(seed.image, seed.privately, tokens_),
+                    std::int64_t{seed.privately ? 1 : 0}, seed.exerciseType, seed.exerciseId,
+                    timeOr(seed.publishAt));
   statement.run();
   return db_.lastInsertId();
 }
@@ -78,9 +80,11 @@ SeededExercise ServiceSeeder::addExercise(const ExerciseSeed& seed) {
   db_.transaction([&] {
     auto result = db_.prepare(
         "INSERT INTO exercise_results (user_id, exercise_type, description1, description2, "
-        "description3, description, image, score, added_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "description3, description, image, served_image, score, added_at) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     result.bindAll(seed.userId, seed.type, seed.description1, seed.description2, seed.description3,
-                   seed.description, seed.image, seed.score, at);
+                   seed.description, seed.image,
+                   PictureStore::servedName(seed.image, true, tokens_), seed.score, at);
     result.run();
     out.resultId = db_.lastInsertId();
     PostSeed post;

@@ -6,27 +6,48 @@ namespace standin {
 
 UploadCalls::Answer UploadCalls::handle(const FormFields& query,
                                         const std::vector<unsigned char>& body) {
-  const auto caller = c_.sessions.caller(query);
-  if (!caller) return {403, Reply::error(SessionCheck::kRefused)};
-  const auto kind = PictureStore::kindForUploadType(query.value("type"));
-  if (!kind) return {400, Reply::error("Onbekende soort foto.")};
+  std::int64_t callerId = 0;
+  PictureKind kind = PictureKind::Profile;
   const std::string name = query.value("filename");
-  if (!PictureStore::isPlainName(name) ||
-      (*kind == PictureKind::Profile && !PictureStore::isProfileName(name))) {
-    return {400, Reply::error("Deze bestandsnaam kan niet worden gebruikt.")};
+  {
+    auto guard = c_.db.lock();
+    const auto caller = c_.sessions.caller(query);
+    if (!caller) return {403, Reply::error(SessionCheck::kRefused)};
+    const auto known = PictureStore::kindForUploadType(query.value("type"));
+    if (!known) return {400, Reply::error("Onbekende soort foto.")};
+    callerId = *caller;
+    kind = *known;
+    if (auto refused = refusal(callerId, kind, name)) return *refused;
   }
-  if (!namedByCaller(*kind, *caller, name)) {
-    return {403, Reply::error("Deze foto hoort niet bij jouw account.")};
-  }
-  if (!c_.pictures.store(*kind, name, body)) {
-    return {400, Reply::error("Dit bestand is geen foto.")};
-  }
-  if (*kind == PictureKind::Profile) {
-    auto statement = c_.db.prepare("UPDATE users SET profile_photo = ? WHERE id = ?");
-    statement.bindAll(name, *caller);
-    statement.run();
-  }
+
+  c_.faults.pauseAt("upload.php", kDecodingStep);
+  const auto derived = PictureStore::derive(kind, name, body);
+  if (!derived) return {400, Reply::error("Dit bestand is geen foto.")};
+
+  auto guard = c_.db.lock();
+  if (c_.sessions.caller(query) != callerId) return {403, Reply::error(SessionCheck::kRefused)};
+  if (auto refused = refusal(callerId, kind, name)) return *refused;
+  c_.db.transaction([&] {
+    c_.pictures.keep(*derived);
+    if (kind == PictureKind::Profile) {
+      auto statement = c_.db.prepare("UPDATE users SET profile_photo = ? WHERE id = ?");
+      statement.bindAll(name, callerId);
+      statement.run();
+    }
+  });
   return {200, Reply::ok()};
+}
+
+std::optional<UploadCalls::Answer> UploadCalls::refusal(std::int64_t callerId, PictureKind kind,
+                                                        const std::string& name) const {
+  if (!PictureStore::isPlainName(name) ||
+      (kind == PictureKind::Profile && !PictureStore::isProfileName(name))) {
+    return Answer{400, Reply::error("Deze bestandsnaam kan niet worden gebruikt.")};
+  }
+  if (!namedByCaller(kind, callerId, name)) {
+    return Answer{403, Reply::error("Deze foto hoort niet bij jouw account.")};
+  }
+  return std::nullopt;
 }
 
 bool UploadCalls::namedByCaller(PictureKind kind, std::int64_t callerId,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,19 @@ class UploadCalls {
   // A post or exercise picture is accepted only under a name that one of the caller's saved
   // records gives (they are uploaded after the record); a profile picture under any plain name
   // that is not another member's, and it becomes the caller's profile photo.
+  //
+  // The store's lock is held for the checks and for the writes, not while the picture is
+  // decoded and resized: that is the slow part, and every other call would wait on it. The
+  // checks run again before the writes, as the record may have gone meanwhile.
   Answer handle(const FormFields& query, const std::vector<unsigned char>& body);
 
+  // The step at which tests can hold an upload (FaultPlan::pauseAt), while it decodes.
+  static constexpr const char* kDecodingStep = "decoding";
+
  private:
+  // The refusal of an upload by this caller under this name, if it is refused.
+  std::optional<Answer> refusal(std::int64_t callerId, PictureKind kind,
+                                const std::string& name) const;
   bool namedByCaller(PictureKind kind, std::int64_t callerId, const std::string& name) const;
 
   CallContext c_;

@@ -25,6 +25,7 @@
 #include "engine/backends/sdl/SdlHost.h"
 #include "engine/backends/sdl/SdlKeyboard.h"
 #include "engine/backends/sdl/SdlWindow.h"
+#include "engine/data/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -44,9 +45,7 @@ engine::EngineSetup setupFor(const mivara::LaunchOptions& o, const engine::Devic
     const char* home = std::getenv("HOME");
     documents = fs::path(home && *home ? home : "/tmp") / ".local/share/mivara/documents";
   }
-  const fs::path temporary =
-      o.temporary ? *o.temporary
-                  : fs::temp_directory_path() / ("mivara-" + std::to_string(getpid()));
+  const fs::path& temporary = *o.temporary;  // main makes one when none is given
   std::error_code ec;
   fs::create_directories(documents, ec);
   fs::create_directories(temporary, ec);
@@ -132,6 +131,13 @@ int main(int argc, char** argv) {
   if (auto error = mivara::LaunchOptions::parse(args, options)) {
     std::cerr << "mivara: " << *error << "\n" << mivara::LaunchOptions::usage();
     return 2;
+  }
+  // One fresh, owner-only directory for the run, under a name no one could take in advance.
+  if (!options.temporary)
+    options.temporary = engine::createPrivateDirectory(fs::temp_directory_path(), "mivara-");
+  if (!options.temporary) {
+    std::cerr << "mivara: cannot make a temporary directory\n";
+    return 1;
   }
   return options.headless ? runHeadless(options) : runWindow(options);
 }

@@ -12,13 +12,16 @@ namespace engine {
 
 namespace {
 
-// Makes the file owner-only if it does not exist yet. The mode is set on the empty file, so no
-// data is ever readable by others; SQLite gives its journal the same mode.
-bool createOwnerOnly(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return errno == EEXIST;
+// Makes the file owner-only: a new one from the start, so no data is ever readable by others,
+// and one made earlier with a wider mode before anything is read from or written to it. SQLite
+// gives its journal the same mode.
+bool makeOwnerOnly(const std::filesystem::path& file) {
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0 && errno == EEXIST) fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return false;
   // The process umask may have taken bits away; say exactly what we mean.
-  const bool ok = ::fchmod(fd, 0600) == 0;
+  struct stat st {};
+  const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fchmod(fd, 0600) == 0;
   ::close(fd);
   return ok;
 }
@@ -41,7 +44,7 @@ Database& Database::operator=(Database&& other) noexcept {
 
 bool Database::open(const std::filesystem::path& file) {
   close();
-  if (!createOwnerOnly(file)) return false;
+  if (!makeOwnerOnly(file)) return false;
   // The file exists now; SQLite must not create another one if it vanished meanwhile.
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {

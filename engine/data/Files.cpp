@@ -1,5 +1,10 @@
 #include "engine/data/Files.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -28,6 +33,23 @@ bool isSafeFileName(std::string_view name) {
 bool removeFile(const std::string& name, Dir dir, const Directories& dirs) {
   std::error_code ec;
   return std::filesystem::remove(dirs.file(name, dir), ec) && !ec;
+}
+
+std::FILE* createExclusiveFile(const std::filesystem::path& path) {
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (file == nullptr) ::close(fd);
+  return file;
+}
+
+std::optional<std::filesystem::path> createPrivateDirectory(const std::filesystem::path& parent,
+                                                            std::string_view prefix) {
+  // mkdtemp makes the directory 0700 and fails rather than take a name that exists.
+  std::string pattern = (parent / prefix).string() + "XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) return std::nullopt;
+  return std::filesystem::path(pattern);
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #include "engine/net/HttpClient.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 #include <utility>
 
+#include "engine/data/Files.h"
 #include "engine/net/UrlPolicy.h"
 
 namespace engine {
@@ -19,8 +21,9 @@ bool isPlainEntryName(const std::string& name) {
 
 }  // namespace
 
-HttpClient::HttpClient(Loop& loop, Directories directories, HttpTimeouts timeouts)
-    : loop_(loop), directories_(std::move(directories)), timeouts_(timeouts) {
+HttpClient::HttpClient(Loop& loop, Directories directories, HttpTimeouts timeouts,
+                       HttpLimits limits)
+    : loop_(loop), directories_(std::move(directories)), timeouts_(timeouts), limits_(limits) {
   // Reference-counted by curl; paired with the cleanup in the destructor.
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
@@ -43,6 +46,7 @@ HttpClient::~HttpClient() {
 std::shared_ptr<HttpTransfer> HttpClient::prepare(HttpTransfer::Kind kind, const std::string& url,
                                                   HttpHandler handler, long totalMs) {
   auto t = std::make_shared<HttpTransfer>(kind, std::move(handler));
+  t->limit = kind == HttpTransfer::Kind::Download ? limits_.downloadBytes : limits_.answerBytes;
   t->url = parsePermittedUrl(url);
   if (t->url == nullptr) return t;
   t->easy = curl_easy_init();
@@ -56,6 +60,14 @@ std::shared_ptr<HttpTransfer> HttpClient::prepare(HttpTransfer::Kind kind, const
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeouts_.connectMs);
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, totalMs);
+  // An answer that announces more than the limit fails at once; one that does not say is
+  // counted as it arrives.
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->limit));
+  if (kind != HttpTransfer::Kind::Download) {
+    // Used once and closed, so no later call waits on it either.
+    curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+  }
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpTransfer::onBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   return t;
@@ -78,14 +90,27 @@ Handle HttpClient::download(const std::string& url, const std::string& fileName,
   t->dir = dir;
   if (t->easy == nullptr || !isPlainEntryName(fileName)) return fail(std::move(t));
   t->targetPath = directories_.file(fileName, dir);
-  // A hidden, numbered part file beside the target, so the rename stays in one file system
-  // and two downloads of one name never share it.
-  auto part = directories_.file("." + fileName + "." + std::to_string(nextPart_++) + ".part", dir);
-  t->file = std::fopen(part.c_str(), "wb");
-  if (t->file == nullptr) return fail(std::move(t));
-  t->partPath = std::move(part);
+  if (!openPartFile(*t)) return fail(std::move(t));
   curl_easy_setopt(t->easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::onFileData);
   return start(std::move(t));
+}
+
+bool HttpClient::openPartFile(HttpTransfer& t) {
+  // A hidden, numbered part file beside the target, so the rename stays in one file system
+  // and two downloads of one name never share it. It is created afresh: a name already taken
+  // (a part left by an earlier run, or a planted link) is skipped, never written through.
+  constexpr int kTries = 16;
+  for (int i = 0; i < kTries; ++i) {
+    auto part =
+        directories_.file("." + t.fileName + "." + std::to_string(nextPart_++) + ".part", t.dir);
+    t.file = createExclusiveFile(part);
+    if (t.file != nullptr) {
+      t.partPath = std::move(part);
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
 }
 
 Handle HttpClient::upload(const std::string& url, const std::filesystem::path& filePath,

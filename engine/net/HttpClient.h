@@ -10,6 +10,7 @@
 #include "engine/core/Directories.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Loop.h"
+#include "engine/net/HttpLimits.h"
 #include "engine/net/HttpResult.h"
 #include "engine/net/HttpTimeouts.h"
 #include "engine/net/HttpTransfer.h"
@@ -22,18 +23,24 @@ namespace engine {
 //
 // Only https addresses are reached (plain http on loopback only); TLS peer and host
 // verification stay on. Nothing here logs an address, a body or a header.
+//
+// A POST goes out on a connection of its own: curl resends a request silently when a reused
+// connection turns out dead after the body went out, and a call that changes data must never
+// reach the service twice. Downloads (GET) may share connections.
 class HttpClient final : public LoopSource {
  public:
-  HttpClient(Loop& loop, Directories directories, HttpTimeouts timeouts = {});
+  HttpClient(Loop& loop, Directories directories, HttpTimeouts timeouts = {},
+             HttpLimits limits = {});
   ~HttpClient() override;
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
   // POST of a body already form-encoded. An answer of any status is no error: the status is
-  // given, but the body is what counts.
+  // given, but the body is what counts. An answer over the answer limit fails.
   Handle post(const std::string& url, const std::string& formBody, HttpHandler handler);
   // GET into fileName in dir. The file is replaced only by a 2xx answer that arrived whole;
-  // anything else fails and leaves an existing file as it was.
+  // anything else (a file over the download limit included) fails and leaves an existing file
+  // as it was.
   Handle download(const std::string& url, const std::string& fileName, Dir dir,
                   HttpHandler handler);
   // POST of the file's bytes as the body. timeoutMs <= 0 takes the client's upload limit.
@@ -52,6 +59,8 @@ class HttpClient final : public LoopSource {
 
   std::shared_ptr<HttpTransfer> prepare(HttpTransfer::Kind kind, const std::string& url,
                                         HttpHandler handler, long totalMs);
+  // Creates the download's part file beside its target.
+  bool openPartFile(HttpTransfer& transfer);
   Handle start(std::shared_ptr<HttpTransfer> transfer);
   Handle fail(std::shared_ptr<HttpTransfer> transfer);
   void queue(std::shared_ptr<HttpTransfer> transfer, HttpResult result);
@@ -62,6 +71,7 @@ class HttpClient final : public LoopSource {
   Loop& loop_;
   Directories directories_;
   HttpTimeouts timeouts_;
+  HttpLimits limits_;
   CURLM* multi_ = nullptr;
   std::vector<std::shared_ptr<HttpTransfer>> active_;
   // Queued completions outlive the client only as no-ops.

@@ -65,14 +65,25 @@ void HttpTransfer::removePartFile() {
   partPath.clear();
 }
 
+bool HttpTransfer::take(std::size_t bytes) {
+  if (bytes > limit - received) return false;
+  received += bytes;
+  return true;
+}
+
+// A callback that takes less than it was given makes curl fail the transfer with a write
+// error: so a short write, and an answer over its limit.
 size_t HttpTransfer::onBody(char* data, size_t size, size_t count, void* self) {
-  static_cast<HttpTransfer*>(self)->body.append(data, size * count);
+  auto* t = static_cast<HttpTransfer*>(self);
+  if (!t->take(size * count)) return 0;
+  t->body.append(data, size * count);
   return size * count;
 }
 
 size_t HttpTransfer::onFileData(char* data, size_t size, size_t count, void* self) {
-  // A short write makes curl fail the transfer with a write error.
-  return std::fwrite(data, 1, size * count, static_cast<HttpTransfer*>(self)->file);
+  auto* t = static_cast<HttpTransfer*>(self);
+  if (!t->take(size * count)) return 0;
+  return std::fwrite(data, 1, size * count, t->file);
 }
 
 size_t HttpTransfer::onUploadRead(char* buffer, size_t size, size_t count, void* self) {

@@ -45,6 +45,9 @@ struct HttpTransfer final : Cancellable {
   curl_slist* headers = nullptr;
   std::FILE* file = nullptr;
   std::string body;
+  // Bytes of the answer's body (or the downloaded file) taken so far, and the most allowed.
+  std::size_t received = 0;
+  std::size_t limit = 0;
   // Downloads: the part file written while the answer arrives, and the name it takes on success.
   std::filesystem::path partPath;
   std::filesystem::path targetPath;
@@ -58,6 +61,8 @@ struct HttpTransfer final : Cancellable {
   HttpClient* owner = nullptr;
 
  private:
+  // Counts bytes that arrive; false when they would go over the limit.
+  bool take(std::size_t bytes);
   void settleDownload(HttpResult& result);
   void removePartFile();
 };

@@ -24,57 +24,6 @@ std::string ImageStore::doubleName(const std::string& name) {
 
 namespace {
 
-bool hasPngSignature(const std::vector<unsigned char>& bytes) {
-  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  return bytes.size() >= 8 && std::memcmp(bytes.data(), sig, 8) == 0;
-}
-
-struct ByteReader {
-  const std::vector<unsigned char>* bytes;
-  std::size_t pos = 0;
-};
-
-cairo_status_t readBytes(void* closure, unsigned char* data, unsigned int length) {
-  auto* r = static_cast<ByteReader*>(closure);
-  if (r->pos + length > r->bytes->size()) return CAIRO_STATUS_READ_ERROR;
-  std::memcpy(data, r->bytes->data() + r->pos, length);
-  r->pos += length;
-  return CAIRO_STATUS_SUCCESS;
-}
-
-cairo_surface_t* decodePng(const std::vector<unsigned char>& bytes) {
-  ByteReader reader{&bytes};
-  cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readBytes, &reader);
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(s);
-    return nullptr;
-  }
-  return s;
-}
-
-cairo_surface_t* decodeJpeg(const std::vector<unsigned char>& bytes) {
-  tjhandle tj = tjInitDecompress();
-  if (!tj) return nullptr;
-  int w = 0, h = 0, sub = 0, space = 0;
-  cairo_surface_t* result = nullptr;
-  if (tjDecompressHeader3(tj, bytes.data(), static_cast<unsigned long>(bytes.size()), &w, &h, &sub,
-                          &space) == 0 &&
-      w > 0 && h > 0 && w <= 16384 && h <= 16384) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    int stride = cairo_image_surface_get_stride(s);
-    // Cairo's RGB24 is a native-endian 32-bit word: BGRX in memory on little-endian machines.
-    if (tjDecompress2(tj, bytes.data(), static_cast<unsigned long>(bytes.size()),
-                      cairo_image_surface_get_data(s), w, stride, h, TJPF_BGRX, 0) == 0) {
-      cairo_surface_mark_dirty(s);
-      result = s;
-    } else {
-      cairo_surface_destroy(s);
-    }
-  }
-  tjDestroy(tj);
-  return result;
-}
-
 std::size_t bytesOf(const Picture& p) {
   return static_cast<std::size_t>(p.pixelWidth()) * static_cast<std::size_t>(p.pixelHeight()) * 4;
 }
@@ -82,14 +31,7 @@ std::size_t bytesOf(const Picture& p) {
 }  // namespace
 
 PicturePtr ImageStore::decodeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-  if (bytes.empty()) return nullptr;
-  cairo_surface_t* s = hasPngSignature(bytes) ? decodePng(bytes) : decodeJpeg(bytes);
-  if (!s) return nullptr;
-  return std::make_shared<Picture>(s);
+  return Picture::decodeFile(path);
 }
 
 std::optional<ImageStore::FileState> ImageStore::fileState(const fs::path& path) {

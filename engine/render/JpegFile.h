@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
 #include <string>
+
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace engine {
 
@@ -8,5 +11,14 @@ class Canvas;
 
 // Saves the canvas as a JPEG through a part file, so a reader never sees half a picture.
 bool writeJpeg(const Canvas& canvas, const std::string& path, int quality);
+
+// Whether the bytes begin with a JPEG's start-of-image marker.
+bool isJpeg(std::span<const unsigned char> bytes);
+
+// Decodes a JPEG into a new cairo surface, or nothing. The size in its header is checked against
+// the picture budget (Picture::kMaxPixels) before any pixel memory is taken, and a picture with
+// more pixels than one holds (Picture::kMaxShownPixels) is decoded smaller, by the largest of
+// the library's scaling factors that brings it within.
+cairo_surface_t* decodeJpeg(std::span<const unsigned char> bytes);
 
 }  // namespace engine

@@ -213,7 +213,7 @@ TEST_P(MenuInterruptionTest, EverythingEndsWhereTheMenuFlagSays) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, MenuInterruptionTest,
                          ::testing::Values(DeviceProfiles::desktop(), DeviceProfiles::tallIPhone()),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& param) { return std::to_string(param.index); });
 
 }  // namespace
 }  // namespace mivaratest

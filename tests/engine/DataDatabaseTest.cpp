@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,33 @@ TEST(DataDatabaseFile, CreatedOwnerOnlyWhateverTheUmask) {
   struct stat info {};
   ASSERT_EQ(::stat(file.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(DataDatabaseFile, AFileMadeEarlierBecomesOwnerOnlyAndALinkIsRefused) {
+  enginetest::TempDirectories temp;
+  const auto file = temp.dirs.file("data2.db", engine::Dir::Documents);
+  std::ofstream(file).close();
+  ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+  {
+    Database db;
+    ASSERT_TRUE(db.open(file));
+    EXPECT_TRUE(db.run("CREATE TABLE t (v TEXT)"));
+  }
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+  // A link planted in its place is not followed, so its target keeps its mode and contents.
+  const auto target = temp.root / "elsewhere.db";
+  std::ofstream(target).close();
+  ASSERT_EQ(::chmod(target.c_str(), 0644), 0);
+  const auto link = temp.dirs.file("linked.db", engine::Dir::Documents);
+  std::filesystem::create_symlink(target, link);
+  Database db;
+  EXPECT_FALSE(db.open(link));
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0644u);
+  EXPECT_EQ(std::filesystem::file_size(target), 0u);
 }
 
 TEST_F(DataDatabaseTest, BoundTextsStayValuesWhateverTheyHold) {

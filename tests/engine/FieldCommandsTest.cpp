@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,20 @@ TEST_F(FieldCommandsTest, FieldsListsEveryFieldInCreationOrderWithItsRealText) {
   EXPECT_EQ(list[1]["kind"], "box");
   EXPECT_EQ(list[1]["editable"], false);
   EXPECT_EQ(list[1]["alpha"], 0.5);
+}
+
+TEST_F(FieldCommandsTest, TextThatIsNotUtf8IsAnErrorForThatCommandAndTheDriverGoesOn) {
+  auto field = engine().fields().newField(10, 10, 100, 20);
+  field->setText("caf\xe9 \xff");
+  std::istringstream in("fields\nwait 10\n");
+  std::ostringstream out;
+  driver.run(in, out);
+  std::istringstream lines(out.str());
+  std::string first, second;
+  std::getline(lines, first);
+  std::getline(lines, second);
+  EXPECT_TRUE(json::parse(first).contains("error")) << first;
+  EXPECT_EQ(json::parse(second), (json{{"ok", true}}));
 }
 
 TEST_F(FieldCommandsTest, FocusTypePasteSubmitAndBlurActLikeTheKeyboard) {

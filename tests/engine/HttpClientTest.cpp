@@ -10,6 +10,7 @@
 #include "support/HttpFixture.h"
 #include "support/LoopbackServer.h"
 #include "support/SelfSignedCertificate.h"
+#include "support/StaleConnectionServer.h"
 
 namespace {
 
@@ -44,6 +45,37 @@ TEST_F(HttpClientTest, ErrorStatusWithABodyIsNoTransportError) {
   EXPECT_FALSE(result->isError);
   EXPECT_EQ(result->status, 500);
   EXPECT_EQ(result->body, R"({"status":"OK"})");
+}
+
+TEST_F(HttpClientTest, AnAnswerOverItsLimitFailsWhileItArrives) {
+  const std::size_t limit = engine::HttpLimits{}.answerBytes;
+  for (const auto& c : answersAround(limit)) {
+    std::optional<HttpResult> result;
+    client->post(server.url(c.path()), "action=get", [&](const HttpResult& r) { result = r; });
+    ASSERT_TRUE(runUntil([&] { return result.has_value(); })) << c.path();
+    EXPECT_EQ(result->isError, c.overLimit) << c.path();
+    if (!c.overLimit) {
+      EXPECT_EQ(result->body.size(), c.bytes);
+    }
+    EXPECT_LE(result->body.size(), limit);
+  }
+}
+
+TEST_F(HttpClientTest, APostReachesTheServiceOnceWhenAKeptConnectionDiesUnderIt) {
+  // The second post would go out on the connection the first one kept, which the server reads
+  // and drops: it must not be sent again behind the caller's back.
+  enginetest::StaleConnectionServer stale;
+  std::vector<HttpResult> results;
+  for (const std::string body : {"save=1", "save=2"}) {
+    client->post(stale.url("/save"), body, [&](const HttpResult& r) { results.push_back(r); });
+    const auto want = results.size() + 1;
+    ASSERT_TRUE(runUntil([&] { return results.size() == want; })) << body;
+  }
+  EXPECT_EQ(stale.bodies(), (std::vector<std::string>{"save=1", "save=2"}));
+  for (const auto& r : results) {
+    EXPECT_FALSE(r.isError);
+    EXPECT_EQ(r.body, "ok");
+  }
 }
 
 TEST_F(HttpClientTest, HandlersRunInCompletionOrderNotSendingOrder) {

@@ -69,6 +69,32 @@ TEST_F(HttpDownloadTest, FailedDownloadLeavesTheOldFile) {
   }
 }
 
+TEST_F(HttpDownloadTest, AFileOverTheLimitFailsAndLeavesNoPartBehind) {
+  for (const auto& c : answersAround(engine::HttpLimits{}.downloadBytes)) {
+    writeOld();
+    HttpResult r = fetch(c.path());
+    EXPECT_EQ(r.isError, c.overLimit) << c.path();
+    EXPECT_EQ(std::filesystem::file_size(target), c.overLimit ? 11u : c.bytes) << c.path();
+    EXPECT_EQ(entries(), std::vector<std::string>{"m_post.jpg"}) << c.path();
+  }
+}
+
+TEST_F(HttpDownloadTest, APartFileNameTakenByALinkIsSkippedNotWrittenThrough) {
+  const auto victim = temp.root / "someone-elses-file";
+  std::ofstream(victim, std::ios::binary) << "theirs";
+  const auto planted = temp.dirs.file(".m_post.jpg.0.part", Dir::Temporary);
+  std::filesystem::create_symlink(victim, planted);
+
+  HttpResult r = fetch("/picture");
+  EXPECT_FALSE(r.isError);
+  EXPECT_EQ(contents(), "fresh picture");
+  EXPECT_FALSE(std::filesystem::is_symlink(target));
+  std::ifstream in(victim, std::ios::binary);
+  std::stringstream theirs;
+  theirs << in.rdbuf();
+  EXPECT_EQ(theirs.str(), "theirs");
+}
+
 TEST_F(HttpDownloadTest, CancelAfterTheAnswerArrivedLeavesTheOldFile) {
   writeOld();
   bool ran = false;

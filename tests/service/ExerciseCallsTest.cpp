@@ -112,7 +112,10 @@ TEST_F(ExerciseCalls, GetGivesBackTheFieldsOfItsType) {
   EXPECT_EQ(selfTest["score"], 16);
   const auto photo = get("metnieuweogen.php", board[1]);
   EXPECT_EQ(photo["description"], "Licht");
-  EXPECT_EQ(photo["image"], "metnieuweogen_1_a.jpg");
+  // The picture's served name, a random one: the result is its author's alone.
+  const std::string served = photo["image"];
+  EXPECT_NE(served, "metnieuweogen_1_a.jpg");
+  EXPECT_TRUE(PictureStore::isPlainName(served)) << served;
   const auto writing = get("driepositievedingen.php", board[2]);
   EXPECT_EQ(writing["description1"], "Thee");
   EXPECT_EQ(writing["description3"], "Bram");

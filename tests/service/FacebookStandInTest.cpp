@@ -59,6 +59,41 @@ TEST_F(FacebookAndPages, PhotosComeAsAMultipartSourceFile) {
   EXPECT_EQ(noFile->status, 400);
 }
 
+TEST(FacebookStandInMemory, KeepsNoRefusedFilesAndOnlyTheLatestPostsWithinABudget) {
+  FacebookStandIn facebook;
+  facebook.setToken("test-token");
+  const std::vector<std::pair<std::string, std::string>> right = {{"access_token", "test-token"}};
+  const std::vector<std::pair<std::string, std::string>> wrong = {{"access_token", "verkeerd"}};
+  const auto photo = [](std::size_t bytes, const std::string& name) {
+    return FacebookStandIn::Upload{name, "image/jpeg", std::string(bytes, 'j')};
+  };
+
+  facebook.handle("me/photos", wrong, photo(1u << 20, "geweigerd.jpg"), "");
+  ASSERT_EQ(facebook.posts().size(), 1u);
+  EXPECT_FALSE(facebook.posts()[0].accepted);
+  EXPECT_EQ(facebook.posts()[0].fileName, "geweigerd.jpg");
+  EXPECT_TRUE(facebook.posts()[0].fileBytes.empty());
+
+  for (std::size_t i = 0; i < FacebookStandIn::kKeptPosts + 5; ++i) {
+    facebook.handle("me/feed", {{"access_token", "test-token"}, {"name", std::to_string(i)}},
+                    std::nullopt, "");
+  }
+  auto posts = facebook.posts();
+  ASSERT_EQ(posts.size(), FacebookStandIn::kKeptPosts);
+  EXPECT_EQ(posts.back().fields[0].second, std::to_string(FacebookStandIn::kKeptPosts + 4));
+
+  // Files of 30 MB each: only as many as the budget holds stay, the newest among them.
+  for (const std::string name : {"a.jpg", "b.jpg", "c.jpg"}) {
+    facebook.handle("me/photos", right, photo(30u << 20, name), "");
+  }
+  posts = facebook.posts();
+  std::size_t kept = 0;
+  for (const auto& post : posts) kept += post.fileBytes.size();
+  EXPECT_LE(kept, FacebookStandIn::kKeptFileBytes);
+  EXPECT_EQ(posts.back().fileName, "c.jpg");
+  EXPECT_EQ(posts.back().fileBytes.size(), 30u << 20);
+}
+
 TEST_F(FacebookAndPages, TheTwoBrowserPagesAreDutchHtml) {
   for (const char* path : {"/wachtwoordvergeten.php", "/uitschrijven.php"}) {
     const auto page = get(path);

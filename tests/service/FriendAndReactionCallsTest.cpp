@@ -140,6 +140,13 @@ TEST_F(Community, FriendsAreListedSearchedAddedAndRemoved) {
   EXPECT_TRUE(names(search("San")).empty());                                  // never the caller
   EXPECT_EQ(names(search("0%_")), (std::vector<std::string>{"100%_Marie"}));  // taken literally
   EXPECT_EQ(search("ab")["status"], "ERROR");
+  // Control characters are refused, NUL bytes above all: SQLite would end the pattern there.
+  for (const std::string& text : {std::string(3, '\0'), std::string("Pe\0tra", 6),
+                                  std::string("Pe\ttra"), std::string(3, '\x7f')}) {
+    const auto answer = search(text);
+    EXPECT_EQ(answer["status"], "ERROR");
+    EXPECT_FALSE(answer.contains("friends"));
+  }
 
   ASSERT_EQ(friendCall("insertfriend", sanne, petra.uniqueuserid)["status"], "OK");
   ASSERT_EQ(friendCall("insertfriend", sanne, ans.uniqueuserid)["status"], "OK");

@@ -145,10 +145,21 @@ json CommandDriver::execute(const std::string& line) {
   }
 }
 
+std::string CommandDriver::answerLine(const std::string& line) {
+  const json answer = execute(line);
+  try {
+    return answer.dump();
+  } catch (const json::type_error&) {
+    // A text in the answer (a field, a label) holds bytes that are not UTF-8, which JSON cannot
+    // carry: this command fails, the driver goes on.
+    return json{{"error", "the answer holds text that is not UTF-8"}}.dump();
+  }
+}
+
 void CommandDriver::run(std::istream& in, std::ostream& out) {
   for (std::string line; !exited_ && std::getline(in, line);) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    out << execute(line).dump() << '\n' << std::flush;
+    out << answerLine(line) << '\n' << std::flush;
   }
 }
 

@@ -31,6 +31,8 @@ class CommandDriver {
 
   void add(const std::string& name, Handler handler);
   nlohmann::json execute(const std::string& line);
+  // The answer to one line as it is written out: always one line of valid JSON.
+  std::string answerLine(const std::string& line);
   // Reads commands until "exit" or the end of the input.
   void run(std::istream& in, std::ostream& out);
   HeadlessSession& session() { return *session_; }

@@ -1,5 +1,8 @@
 #include "support/HttpFixture.h"
 
+#include <algorithm>
+#include <string>
+
 namespace enginetest {
 
 HttpFixture::HttpFixture() : client(std::make_unique<engine::HttpClient>(loop, temp.dirs)) {
@@ -40,7 +43,34 @@ HttpFixture::HttpFixture() : client(std::make_unique<engine::HttpClient>(loop, t
     res.status = 500;
     res.set_content("refused", "text/plain");
   });
+  auto bytes = [](const httplib::Request& req, httplib::Response& res) {
+    const std::size_t n = std::stoul(req.get_param_value("n"));
+    if (req.get_param_value("chunked") != "1") {
+      res.set_content(std::string(n, 'x'), "application/octet-stream");
+      return;
+    }
+    res.set_chunked_content_provider(
+        "application/octet-stream",
+        [n, sent = std::size_t{0}](size_t, httplib::DataSink& sink) mutable {
+          const std::size_t piece = std::min<std::size_t>(n - sent, 1u << 20);
+          const std::string chunk(piece, 'x');
+          if (piece > 0 && !sink.write(chunk.data(), piece)) return false;
+          sent += piece;
+          if (sent == n) sink.done();
+          return true;
+        });
+  };
+  s.Get("/bytes", bytes);
+  s.Post("/bytes", bytes);
   server.start();
+}
+
+std::string HttpFixture::SizedAnswer::path() const {
+  return "/bytes?n=" + std::to_string(bytes) + (chunked ? "&chunked=1" : "");
+}
+
+std::vector<HttpFixture::SizedAnswer> HttpFixture::answersAround(std::size_t limit) {
+  return {{limit, true, false}, {limit + 1, true, true}, {limit + (1u << 20), false, true}};
 }
 
 void HttpFixture::useTimeouts(const engine::HttpTimeouts& timeouts) {

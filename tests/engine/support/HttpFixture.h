@@ -34,7 +34,19 @@ struct ReceivedRequest {
 //   GET  /cut           promises 1000 bytes, sends 10, then drops the connection
 //   POST /upload        200 "stored"
 //   POST /upload500     500 "refused"
+//   GET, POST /bytes?n=N[&chunked=1]  N bytes of "x", announced or (chunked) not
 struct HttpFixture : ::testing::Test {
+  // An answer of /bytes, sized against a limit.
+  struct SizedAnswer {
+    std::size_t bytes;
+    bool chunked;
+    bool overLimit;
+    std::string path() const;
+  };
+  // At the limit; one byte over it, counted as it arrives (no length announced); a megabyte
+  // over it, announced.
+  static std::vector<SizedAnswer> answersAround(std::size_t limit);
+
   HttpFixture();
 
   // Makes a new client with these time limits.
