@@ -95,5 +95,25 @@ TEST_F(TabTest, AScreenLeftDuringTheRebuildDelayBuildsNothingMore) {
   EXPECT_TRUE(app().activeTextBoxes().empty());
 }
 
+// A tab handler that cancels the screen's stash during a spring-back still lets the page take a
+// drag again once the 400 ms are over.
+TEST_F(TabTest, ATabThatCancelsTheStashDuringASpringBackLeavesThePageDraggable) {
+  auto params = tabbed();
+  params.tabHandler = {.keepsTab = true, .cancelsStash = true};
+  define("tabs", params, pageOf(2000));
+  FrameTestScreen* s = open("tabs");
+  ASSERT_TRUE(s);
+  harness.person().drag(160, 200, 160, 400, 300);  // past the top: a spring-back follows
+  wait(40);
+  ASSERT_TRUE(s->scroller().isSpringingBack());
+  ASSERT_FALSE(s->scroller().isAttached());
+  ASSERT_TRUE(harness.person().tapName("infoentips"));
+  wait(1000);
+  EXPECT_TRUE(s->scroller().isAttached());
+  const double before = s->content().y();
+  harness.person().drag(160, 400, 160, 300, 300);
+  EXPECT_LT(s->content().y(), before);
+}
+
 }  // namespace
 }  // namespace mivaratest

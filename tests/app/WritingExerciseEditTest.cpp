@@ -258,6 +258,52 @@ TEST_P(WritingExerciseEditTest, AResumeKeepsTheScreenOnlyWhileABoxHoldsTypedText
   }
 }
 
+// Editing that begins while the page still glides or springs back: the motion stops first, so
+// the edit shift brings the box where it belongs, not under the title or the keyboard.
+TEST_P(WritingExerciseEditTest, EditingBegunDuringAGlideOrASpringBackEndsAtTheShiftsPlace) {
+  struct Case {
+    const char* what;
+    double y1, y2, ms;  // the drag before the tap
+  };
+  const Case cases[] = {
+      {"during a glide", 500, 380, 60},
+      {"during a spring-back", 200, 500, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    openWritingPage();
+    person().drag(kOffBoxX, c.y1, kOffBoxX, c.y2, c.ms);
+    wait(30);
+    ASSERT_TRUE(exercise().scroller().isGliding() || exercise().scroller().isSpringingBack());
+    tapBox(0);
+    wait(1000);
+    const mivara::PageField& f = exercise().fields().at(0);
+    EXPECT_EQ(box(0).y(), f.yOrigineel + f.props.shift);
+    EXPECT_EQ(screen().focusedField(), &box(0));
+    touchShield();
+    wait(500);
+  }
+}
+
+// A touch that ends typing belongs to the shield it began on: the box that the edit's end
+// brings back under the finger does not take the keyboard when the finger lifts.
+TEST_P(WritingExerciseEditTest, TheTouchThatEndsTypingFocusesNoBoxThatComesUnderTheFinger) {
+  openWritingPage();
+  const engine::Point onBox3{box(2).x() + 20, box(2).y() + 20};
+  tapBox(0);
+  wait(300);
+  ASSERT_EQ(screen().focusedField(), &box(0));
+  harness.host().touch(engine::TouchPhase::Began, onBox3.x, onBox3.y);
+  wait(300);  // held: the boxes are back, box 3 under the finger
+  ASSERT_TRUE(box(2).bounds().contains(onBox3));
+  harness.host().touch(engine::TouchPhase::Ended, onBox3.x, onBox3.y);
+  wait(100);
+  EXPECT_EQ(screen().focusedField(), nullptr);
+  // A tap that begins on the box still gives it the keyboard.
+  tapBox(2);
+  EXPECT_EQ(screen().focusedField(), &box(2));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothExercises, WritingExerciseEditTest,
                          testing::Values(kCountYourBlessings, kDriePositieveDingen), memberName);
 
