@@ -7,11 +7,14 @@
 #include "app/frame/SceneStash.h"
 #include "community/ExerciseType.h"
 #include "community/FeedTimes.h"
+#include "engine/data/Utf8.h"
 
 namespace mivara {
 
 namespace {
 
+// Far more than the few lines a card shows.
+constexpr std::size_t kMostTextLaidOut = 2000;
 constexpr engine::Color kBlue{117, 190, 233, 1};
 constexpr engine::Color kOrange{253, 186, 77, 1};
 constexpr engine::Color kPhotoBackground{186, 218, 243, 1};
@@ -76,12 +79,15 @@ void PostCard::build(engine::Group& slot, const PostItem& post, TextFill textFil
   }
   if (!post.hasPhoto()) {
     engine::TextSpec text;
-    text.text = post.description;
+    // A card shows a few lines: a long text is cut well above that at a whole character
+    // before it is laid out, so no answer can keep the loop busy with layout.
+    text.text = engine::cutToBytes(post.description, kMostTextLaidOut);
     text.font = app.fonts().fontNameRegular;
     text.size = 20;
     text.color = kWhite;
     text.width = 252;
     text.height = 152;
+    text.endsAtWholeLine = true;
     display.newText(*group_, text, 30, 15)->setName("tekst");
   }
   frame_ = display.newImage(*group_, "images/post_groot.png", engine::Dir::Resource, 0, 0, kWidth,

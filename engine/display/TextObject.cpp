@@ -10,8 +10,8 @@ TextObject::TextObject(Display& display, TextSpec props)
 }
 
 void TextObject::relayout() {
-  layout_ =
-      display().fonts().layout({spec_.text, spec_.font, spec_.size, spec_.width, spec_.align});
+  layout_ = display().fonts().layout({spec_.text, spec_.font, spec_.size, spec_.width, spec_.align,
+                                      spec_.endsAtWholeLine ? spec_.height : 0});
   changed();
 }
 

@@ -16,6 +16,9 @@ struct TextSpec {
   double width = 0;   // 0: one line
   double height = 0;  // > 0: fixed height, clipped
   TextAlign align = TextAlign::Left;
+  // With a width and a height: the text ends at the last whole line that fits, with "…" where
+  // some was left out, instead of a line cut through by the clip.
+  bool endsAtWholeLine = false;
 };
 
 // A text, laid out at once so its measured size is known when it is made.

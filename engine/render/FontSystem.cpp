@@ -86,7 +86,8 @@ std::shared_ptr<TextLayout> FontSystem::layout(const TextStyle& style) const {
   std::string key = style.font;
   key += '\x1f';
   key += std::to_string(style.size) + '\x1f' + std::to_string(style.width) + '\x1f' +
-         std::to_string(static_cast<int>(style.align)) + '\x1f' + style.text;
+         std::to_string(static_cast<int>(style.align)) + '\x1f' +
+         std::to_string(style.wholeLinesHeight) + '\x1f' + style.text;
   if (auto it = keptByKey_.find(key); it != keptByKey_.end()) {
     kept_.splice(kept_.begin(), kept_, it->second);
     return it->second->second;
@@ -117,6 +118,11 @@ std::shared_ptr<TextLayout> FontSystem::makeLayout(const TextStyle& style) const
     pango_layout_set_alignment(layout, style.align == TextAlign::Center  ? PANGO_ALIGN_CENTER
                                        : style.align == TextAlign::Right ? PANGO_ALIGN_RIGHT
                                                                          : PANGO_ALIGN_LEFT);
+    if (style.wholeLinesHeight > 0) {
+      pango_layout_set_height(layout,
+                              static_cast<int>(std::lround(style.wholeLinesHeight * PANGO_SCALE)));
+      pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+    }
   }
   pango_layout_set_text(layout, style.text.c_str(), static_cast<int>(style.text.size()));
   return std::make_shared<TextLayout>(layout);

@@ -25,6 +25,9 @@ struct TextStyle {
   double size = 13;  // content units
   double width = 0;  // 0: one line; > 0: wrap at blanks, long words broken by character
   TextAlign align = TextAlign::Left;
+  // > 0 (with a width): only the whole lines that fit in this height are laid out, the last
+  // one ending in "…" where text was left out, so no line is ever cut through.
+  double wholeLinesHeight = 0;
 };
 
 // A laid-out text; sizes in content units.

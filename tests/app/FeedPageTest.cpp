@@ -197,6 +197,28 @@ TEST_F(FeedPageTest, ShowsTheReactionIconsOfNonzeroCountersInEitherValueForm) {
 
 // A time that does not split is shown as it came and sent on as it came; a picture name that
 // is no plain file name is never fetched, and its post shows as a text post.
+// A card's text ends at the last whole line that fits, with "…" where some was left out; a huge
+// unbroken text is cut long before layout, so it costs no more than a short one.
+TEST_F(FeedPageTest, EndsACardsTextAtAWholeLine) {
+  const std::string longLines =
+      "Vandaag was een goede dag. Ik heb gewandeld met mijn zus, we hebben koffie gedronken aan "
+      "het water en veel gelachen. Morgen weer een behandeling, maar nu even niet aan denken. "
+      "Dank jullie wel voor alle lieve berichten van deze week.";
+  const std::string unbroken(30000, 'a');
+  for (const std::string& text : {longLines, unbroken}) {
+    freshHarness();
+    service().seed().createPost({author.id, text, "", false, serviceTime(0), 0, 0});
+    launchSignedIn();
+    loadFirstPage();
+    auto* shown = dynamic_cast<const engine::TextObject*>(layer(card(1, 0), "tekst"));
+    ASSERT_TRUE(shown);
+    EXPECT_LE(shown->measuredHeight(), 152);
+    EXPECT_LE(shown->text().size(), 2000u);
+    const auto& lines = shown->layout();
+    ASSERT_TRUE(lines);
+  }
+}
+
 TEST_F(FeedPageTest, ShowsAMalformedTimeAndNeverFetchesAHostileName) {
   const auto stranger = service().seed().createUser(
       {"Els", "els@example.nl", digest, true, "", "../../profiel.jpg", ""});
