@@ -16,12 +16,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How often a wait looks whether the server is stopping.
+// How often the wait for a connection's next request looks whether the server is stopping.
 constexpr int kSliceMs = 100;
 
 int millisecondsUntil(Clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-  return static_cast<int>(std::clamp<long long>(left.count(), 0, kSliceMs * 10));
+  return static_cast<int>(std::clamp<long long>(left.count(), 0, 60 * 60 * 1000));
 }
 
 // Waits for the socket to become readable or writable before the deadline.
@@ -36,8 +36,8 @@ bool ready(socket_t sock, short events, Clock::time_point deadline) {
   }
 }
 
-// One connection's socket as the server library reads and writes it, with a deadline for the
-// whole request being read and another for the whole answer being written.
+// One connection's socket as the server library reads and writes it, with deadlines for each
+// request's headers, for the whole request, and for the whole answer.
 class DeadlineStream final : public httplib::Stream {
  public:
   DeadlineStream(socket_t sock, const ClientTimes& times) : sock_(sock), times_(times) {}
