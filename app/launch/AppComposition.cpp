@@ -10,6 +10,7 @@
 #include "community/FeedPictures.h"
 #include "community/MoodwallScreen.h"
 #include "exercises/WritingExerciseScreen.h"
+#include "info/HandigeLinksScreen.h"
 
 namespace mivara {
 
@@ -34,7 +35,6 @@ constexpr PlainEntry kPlainScreens[] = {
     {screens::kJijEnDeRestVanDeWereld, "Jij & de wereld"},
     {screens::kMetNieuweOgen, "Met nieuwe ogen"},
     {screens::kHelpendeGedachten, "Helpende gedachten"},
-    {screens::kHandigeLinks, "Handige links"},
     {screens::kOverMivara, "Over Mivara"},
 };
 
@@ -65,6 +65,7 @@ void registerScreens(App& app) {
                                       [&app] { return std::make_unique<ProfielScreen>(app); });
   ChangePictureOverlay::registerWith(app);
   MoodwallScreen::registerWith(app);
+  HandigeLinksScreen::registerWith(app);
   registerPlain(app, screens::kPost,
                 PlainScreen::overlayParams(PageToGoValue::Unchanged, true, true));
   registerPlain(app, screens::kOefening,
