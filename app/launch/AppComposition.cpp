@@ -11,6 +11,7 @@
 #include "community/MoodwallScreen.h"
 #include "exercises/WritingExerciseScreen.h"
 #include "info/HandigeLinksScreen.h"
+#include "info/OverMivaraScreen.h"
 
 namespace mivara {
 
@@ -35,7 +36,6 @@ constexpr PlainEntry kPlainScreens[] = {
     {screens::kJijEnDeRestVanDeWereld, "Jij & de wereld"},
     {screens::kMetNieuweOgen, "Met nieuwe ogen"},
     {screens::kHelpendeGedachten, "Helpende gedachten"},
-    {screens::kOverMivara, "Over Mivara"},
 };
 
 void registerPlain(App& app, const std::string& id, SceneFrameParams params) {
@@ -66,6 +66,7 @@ void registerScreens(App& app) {
   ChangePictureOverlay::registerWith(app);
   MoodwallScreen::registerWith(app);
   HandigeLinksScreen::registerWith(app);
+  OverMivaraScreen::registerWith(app);
   registerPlain(app, screens::kPost,
                 PlainScreen::overlayParams(PageToGoValue::Unchanged, true, true));
   registerPlain(app, screens::kOefening,

@@ -17,6 +17,7 @@ void addAllPictures(PictureRegistry& registry) {
   addReactionPictures(registry);
   addMoodwallPictures(registry);
   addHandigeLinksPictures(registry);
+  addOverMivaraPictures(registry);
   addFramePreviews(registry);
 }
 

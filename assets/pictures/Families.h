@@ -20,6 +20,7 @@ void addExerciseDonePictures(PictureRegistry& registry);     // exercise posts' 
 void addReactionPictures(PictureRegistry& registry);         // the post cards' reaction icons
 void addMoodwallPictures(PictureRegistry& registry);      // the mood wall's header, badges, footer
 void addHandigeLinksPictures(PictureRegistry& registry);  // the useful-links page
+void addOverMivaraPictures(PictureRegistry& registry);    // the about page's three tabs
 void addFramePreviews(PictureRegistry& registry);         // contact-sheet mocks of the frame
 
 void addAllPictures(PictureRegistry& registry);

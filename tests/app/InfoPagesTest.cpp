@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "engine/backends/headless/HeadlessBrowser.h"
+#include "engine/backends/headless/HeadlessMail.h"
 #include "info/HandigeLinksScreen.h"
+#include "info/OverMivaraScreen.h"
 #include "tests/app/SignedInScreenTest.h"
 
 namespace mivaratest {
 namespace {
 
 using mivara::HandigeLinksScreen;
+using mivara::OverMivaraScreen;
 
 class InfoPagesTest : public testing::TestWithParam<engine::DeviceProfile> {
  protected:
@@ -60,6 +63,31 @@ TEST_P(InfoPagesTest, EachLinkZoneOpensItsOwnAddressAndOnlyByATap) {
   EXPECT_TRUE(browser.opened().empty());
   tapPage(150, 385);
   EXPECT_EQ(browser.opened(), (std::vector<std::string>{links[2]}));
+  EXPECT_TRUE(s.service().requests().all().empty());
+}
+
+// The mail zone of the first tab opens the composer to the feedback address; just outside it,
+// and on the other tabs, a tap does nothing.
+TEST_P(InfoPagesTest, TheFeedbackZoneOpensTheMailComposerOnTheFirstTabOnly) {
+  ASSERT_TRUE(s.open("overmivara"));
+  engine::HeadlessMail& mail = s.harness.mail();
+  const double x = OverMivaraScreen::kMailZoneX, y = OverMivaraScreen::kMailZoneY;
+  const double w = OverMivaraScreen::kMailZoneWidth, h = OverMivaraScreen::kMailZoneHeight;
+  for (const auto& [px, py] : std::vector<std::pair<double, double>>{
+           {x - 2, y + h / 2}, {x + w + 2, y + h / 2}, {x + w / 2, y - 2}, {x + w / 2, y + h + 2}})
+    tapPage(px, py);
+  EXPECT_TRUE(mail.drafts().empty());
+  tapPage(x + w / 2, y + h / 2);
+  EXPECT_EQ(mail.drafts(), (std::vector<engine::HeadlessMail::Draft>{
+                               {s.app().settings().feedbackAddress, "Feedback Mivara app", ""}}));
+  for (const char* tab : {"4stappen", "voorwaarden"}) {
+    SCOPED_TRACE(tab);
+    mail.clear();
+    ASSERT_TRUE(s.chooseTab(tab));
+    tapPage(x + w / 2, y + h / 2);
+    EXPECT_TRUE(mail.drafts().empty());
+    EXPECT_FALSE(s.screen().findName("feedbackMail"));
+  }
   EXPECT_TRUE(s.service().requests().all().empty());
 }
 
