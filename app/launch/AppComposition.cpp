@@ -12,6 +12,7 @@
 #include "exercises/WritingExerciseScreen.h"
 #include "info/HandigeLinksScreen.h"
 #include "info/OverMivaraScreen.h"
+#include "info/ShoutboxScreen.h"
 
 namespace mivara {
 
@@ -29,7 +30,6 @@ constexpr PlainEntry kPlainScreens[] = {
     {screens::kProfielIngelogd, "Profiel"},
     {screens::kZelftest, "Moodtest"},
     {screens::kMoodmeter, "Hoe gaat het?"},
-    {screens::kShoutbox, "Dit moet ik even kwijt"},
     {screens::kAdemfocus, "Ademfocus"},
     {screens::kBodyscan, "Bodyscan"},
     {screens::kDwarreloefening, "Dwarreloefening"},
@@ -67,6 +67,7 @@ void registerScreens(App& app) {
   MoodwallScreen::registerWith(app);
   HandigeLinksScreen::registerWith(app);
   OverMivaraScreen::registerWith(app);
+  ShoutboxScreen::registerWith(app);
   registerPlain(app, screens::kPost,
                 PlainScreen::overlayParams(PageToGoValue::Unchanged, true, true));
   registerPlain(app, screens::kOefening,

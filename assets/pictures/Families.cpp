@@ -18,6 +18,7 @@ void addAllPictures(PictureRegistry& registry) {
   addMoodwallPictures(registry);
   addHandigeLinksPictures(registry);
   addOverMivaraPictures(registry);
+  addShoutboxPictures(registry);
   addFramePreviews(registry);
 }
 

@@ -21,6 +21,7 @@ void addReactionPictures(PictureRegistry& registry);         // the post cards' 
 void addMoodwallPictures(PictureRegistry& registry);      // the mood wall's header, badges, footer
 void addHandigeLinksPictures(PictureRegistry& registry);  // the useful-links page
 void addOverMivaraPictures(PictureRegistry& registry);    // the about page's three tabs
+void addShoutboxPictures(PictureRegistry& registry);      // "Dit moet ik even kwijt"
 void addFramePreviews(PictureRegistry& registry);         // contact-sheet mocks of the frame
 
 void addAllPictures(PictureRegistry& registry);
