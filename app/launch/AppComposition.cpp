@@ -11,6 +11,7 @@
 #include "community/MoodwallScreen.h"
 #include "exercises/WritingExerciseScreen.h"
 #include "info/HandigeLinksScreen.h"
+#include "info/JijEnDeWereldScreen.h"
 #include "info/OverMivaraScreen.h"
 #include "info/ShoutboxScreen.h"
 
@@ -33,7 +34,6 @@ constexpr PlainEntry kPlainScreens[] = {
     {screens::kAdemfocus, "Ademfocus"},
     {screens::kBodyscan, "Bodyscan"},
     {screens::kDwarreloefening, "Dwarreloefening"},
-    {screens::kJijEnDeRestVanDeWereld, "Jij & de wereld"},
     {screens::kMetNieuweOgen, "Met nieuwe ogen"},
     {screens::kHelpendeGedachten, "Helpende gedachten"},
 };
@@ -68,6 +68,7 @@ void registerScreens(App& app) {
   HandigeLinksScreen::registerWith(app);
   OverMivaraScreen::registerWith(app);
   ShoutboxScreen::registerWith(app);
+  JijEnDeWereldScreen::registerWith(app);
   registerPlain(app, screens::kPost,
                 PlainScreen::overlayParams(PageToGoValue::Unchanged, true, true));
   registerPlain(app, screens::kOefening,

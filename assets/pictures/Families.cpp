@@ -19,6 +19,7 @@ void addAllPictures(PictureRegistry& registry) {
   addHandigeLinksPictures(registry);
   addOverMivaraPictures(registry);
   addShoutboxPictures(registry);
+  addJijEnDeWereldPictures(registry);
   addFramePreviews(registry);
 }
 

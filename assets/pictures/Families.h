@@ -18,11 +18,12 @@ void addFeedPictures(PictureRegistry& registry);             // the post card's 
 void addPromoPictures(PictureRegistry& registry);            // the feeds' promo cards 1 to 11
 void addExerciseDonePictures(PictureRegistry& registry);     // exercise posts' pictures 1 to 11
 void addReactionPictures(PictureRegistry& registry);         // the post cards' reaction icons
-void addMoodwallPictures(PictureRegistry& registry);      // the mood wall's header, badges, footer
-void addHandigeLinksPictures(PictureRegistry& registry);  // the useful-links page
-void addOverMivaraPictures(PictureRegistry& registry);    // the about page's three tabs
-void addShoutboxPictures(PictureRegistry& registry);      // "Dit moet ik even kwijt"
-void addFramePreviews(PictureRegistry& registry);         // contact-sheet mocks of the frame
+void addMoodwallPictures(PictureRegistry& registry);       // the mood wall's header, badges, footer
+void addHandigeLinksPictures(PictureRegistry& registry);   // the useful-links page
+void addOverMivaraPictures(PictureRegistry& registry);     // the about page's three tabs
+void addShoutboxPictures(PictureRegistry& registry);       // "Dit moet ik even kwijt"
+void addJijEnDeWereldPictures(PictureRegistry& registry);  // the experience wheel
+void addFramePreviews(PictureRegistry& registry);          // contact-sheet mocks of the frame
 
 void addAllPictures(PictureRegistry& registry);
 
