@@ -6,22 +6,13 @@
 #include "app/state/ScreenIds.h"
 #include "engine/platform/Browser.h"
 #include "exercises/PicturePage.h"
+#include "info/InfoPageFrame.h"
 #include "info/LinkZone.h"
 
 namespace mivara {
 
 SceneFrameParams HandigeLinksScreen::frameParams() {
-  SceneFrameParams p;
-  p.header = HeaderControl::MenuButton;
-  p.title = "Handige links";
-  p.tabStripHidden = true;
-  p.contentTop = 60;
-  p.shield = ShieldKind::Inert;
-  p.scroller = {.friction = 0.8,
-                .edgeDivisor = 2,
-                .menuClosingTouch = false,
-                .fieldsFollow = FieldsFollow::GlideOnly};
-  return p;
+  return infoPageFrame("Handige links", {}, 60);
 }
 
 void HandigeLinksScreen::registerWith(App& app) {

@@ -4,22 +4,14 @@
 #include "app/state/ScreenIds.h"
 #include "engine/platform/Mail.h"
 #include "exercises/PicturePage.h"
+#include "info/InfoPageFrame.h"
 #include "info/LinkZone.h"
 
 namespace mivara {
 
 SceneFrameParams OverMivaraScreen::frameParams() {
-  SceneFrameParams p;
-  p.header = HeaderControl::MenuButton;
-  p.title = "Over Mivara";
-  p.tabs = {{"overmivara", 81}, {"4stappen", 122}, {"voorwaarden", 88}};
-  p.contentTop = 90;
-  p.shield = ShieldKind::Inert;
-  p.scroller = {.friction = 0.8,
-                .edgeDivisor = 2,
-                .menuClosingTouch = false,
-                .fieldsFollow = FieldsFollow::GlideOnly};
-  return p;
+  return infoPageFrame("Over Mivara", {{"overmivara", 81}, {"4stappen", 122}, {"voorwaarden", 88}},
+                       90);
 }
 
 void OverMivaraScreen::registerWith(App& app) {

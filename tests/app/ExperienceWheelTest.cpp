@@ -238,6 +238,21 @@ TEST_P(ExperienceWheelTest, TheBoardSaveSendsTheEntryAndTellsEachAnswer) {
   EXPECT_TRUE(saves().empty());
 }
 
+// The save belongs to no screen: leaving while it runs still shows its alert at the answer.
+TEST_P(ExperienceWheelTest, TheBoardSavesAlertShowsAfterTheScreenWasLeft) {
+  s.service().faults().add("jijendewereld.php", "add", {FaultKind::Hold});
+  pressBoard();
+  ASSERT_TRUE(s.service().faults().waitUntilHeld("jijendewereld.php", "add"));
+  EXPECT_TRUE(s.screen().indicatorShown());
+  s.app().navigation().menuLoadScene("overmivara");
+  s.wait(350 + 500);
+  ASSERT_EQ(s.screen().scene(), "overmivara");
+  s.service().faults().releaseOne("jijendewereld.php", "add");
+  ASSERT_TRUE(s.person().waitForNetwork());
+  EXPECT_EQ(s.alertText(), kSaved);
+  EXPECT_FALSE(s.screen().indicatorShown());
+}
+
 // The Facebook button logs in anew and posts the chosen entry between double quotes with the
 // settings' addresses; a failed post says so, a failed or cancelled login says nothing.
 TEST_P(ExperienceWheelTest, TheFacebookPostCarriesTheEntryAndTellsItsOutcome) {

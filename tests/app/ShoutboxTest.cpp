@@ -122,6 +122,22 @@ TEST_P(ShoutboxTest, SignedOutTheAnimationRunsAndNothingIsSent) {
   EXPECT_EQ(box().text(), ShoutboxScreen::kPrompt);
 }
 
+// Leaving during the animation drops the reset; the next visit shows the page afresh.
+TEST_P(ShoutboxTest, LeavingDuringTheAnimationDropsTheReset) {
+  write("Weg ermee");
+  release();
+  s.wait(500);
+  s.app().navigation().menuLoadScene("overmivara");
+  s.wait(350 + 500 + 3000);
+  EXPECT_TRUE(s.screen().fields().empty());
+  s.app().navigation().menuLoadScene("shoutbox");
+  s.wait(350 + 500 + 600);
+  ASSERT_TRUE(s.chooseTab("wegermee"));
+  EXPECT_TRUE(shoutbox().isReady());
+  EXPECT_EQ(box().text(), ShoutboxScreen::kPrompt);
+  EXPECT_NEAR(box().alpha(), 1, 1e-9);
+}
+
 // A text that grows past 600 bytes is cut back to its first 600, at a whole character.
 TEST_P(ShoutboxTest, TheBoxHoldsAtMost600BytesCutAtAWholeCharacter) {
   tapBox();
