@@ -65,10 +65,9 @@ void drawEntry(Sketch& s, const Entry& e) {
     return;
   }
   double cursor = y + 7;
-  cursor += s.text(e.name, "FSMe-Bold", 13.5, palette::magenta, x + 10, cursor, inner)
-                ->measuredHeight();
   cursor +=
-      s.text(e.about, "FS Me", 11.5, palette::brown, x + 10, cursor, inner)->measuredHeight();
+      s.text(e.name, "FSMe-Bold", 13.5, palette::magenta, x + 10, cursor, inner)->measuredHeight();
+  cursor += s.text(e.about, "FS Me", 11.5, palette::brown, x + 10, cursor, inner)->measuredHeight();
   s.text(e.address, "FS Me", 11, palette::darker(palette::blue, 0.35), x + 10, cursor + 1);
 }
 

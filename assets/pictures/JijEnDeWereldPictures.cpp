@@ -45,12 +45,6 @@ void drawHowItWorks(Sketch& s) {
   page.finish();
 }
 
-void drawHeading(Sketch& s) {
-  exercisePanel(s);
-  s.text("Welke ervaring herken jij?", "FSMe-Bold", 16, palette::magenta, 16, 12);
-  s.text("Veeg over het wiel en kies.", "FS Me", 13, palette::brown, 16, 38);
-}
-
 void drawWheelBackground(Sketch& s) {
   const double w = s.width();
   s.paint([w](cairo_t* cr) {
@@ -97,7 +91,9 @@ void drawSwipeHint(Sketch& s) {
 void addJijEnDeWereldPictures(PictureRegistry& registry) {
   registry.add({"images/jijendewereld_a.png", 303, 400, drawIntroduction});
   registry.add({"images/jijendewereld_b.png", 303, 303, drawHowItWorks});
-  registry.add({"images/jijendewereld_c.png", 303, 74, drawHeading});
+  registry.add({"images/jijendewereld_c.png", 303, 74, [](Sketch& s) {
+                  headingPanel(s, "Welke ervaring herken jij?", "Veeg over het wiel en kies.");
+                }});
   registry.add({"images/scrollwheel-verloop.png", 311, 335, drawWheelBackground});
   registry.add({"images/scrollwheel-masker.png", 311, 335, drawWheelFrame});
   registry.add({"images/swipe.png", 34, 31, drawSwipeHint});

@@ -43,12 +43,6 @@ void drawGoedOmTeWeten(Sketch& s) {
   page.finish();
 }
 
-void drawHeading(Sketch& s) {
-  exercisePanel(s);
-  s.text("Typ wat je dwarszit", "FSMe-Bold", 16, palette::magenta, 16, 12);
-  s.text("en blaas het daarna weg.", "FS Me", 13, palette::brown, 16, 36);
-}
-
 void drawBlock(Sketch& s, bool lit) {
   const double w = s.width(), h = s.height();
   s.paint([w, h, lit](cairo_t* cr) {
@@ -90,7 +84,9 @@ void drawCloud(Sketch& s) {
 void addShoutboxPictures(PictureRegistry& registry) {
   registry.add({"images/shoutbox_a.png", 307, 339, drawIntroduction});
   registry.add({"images/shoutbox_b.png", 303, 303, drawGoedOmTeWeten});
-  registry.add({"images/shoutbox_c.png", 307, 70, drawHeading});
+  registry.add({"images/shoutbox_c.png", 307, 70, [](Sketch& s) {
+                  headingPanel(s, "Typ wat je dwarszit", "en blaas het daarna weg.");
+                }});
   registry.add({"images/shoutbox_blok_6.png", 273, 222, [](Sketch& s) { drawBlock(s, false); }});
   registry.add(
       {"images/shoutbox_blok_6_over.png", 273, 222, [](Sketch& s) { drawBlock(s, true); }});
