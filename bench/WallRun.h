@@ -42,6 +42,7 @@ class WallRun {
   void settle(double ms = 0);
   engine::HeadlessHost& host() { return *host_; }
   engine::Engine& engine() { return *engine_; }
+  mivara::App& app() { return *app_; }
 
  private:
   std::filesystem::path root_;

@@ -18,6 +18,10 @@
 #include "exercises/PhotoExerciseScreen.h"
 #include "exercises/SelfTestScreen.h"
 #include "exercises/WritingExerciseScreen.h"
+#include "info/HandigeLinksScreen.h"
+#include "info/JijEnDeWereldScreen.h"
+#include "info/OverMivaraScreen.h"
+#include "info/ShoutboxScreen.h"
 
 namespace mivara {
 
@@ -31,10 +35,6 @@ struct PlainEntry {
 // Screens that are still only their frame; each screen's own module replaces its entry.
 constexpr PlainEntry kPlainScreens[] = {
     {screens::kVrienden, "Vrienden"},
-    {screens::kShoutbox, "Dit moet ik even kwijt"},
-    {screens::kJijEnDeRestVanDeWereld, "Jij & de wereld"},
-    {screens::kHandigeLinks, "Handige links"},
-    {screens::kOverMivara, "Over Mivara"},
 };
 
 void registerPlain(App& app, const std::string& id, SceneFrameParams params) {
@@ -72,6 +72,10 @@ void registerScreens(App& app) {
   SelfTestScreen::registerWith(app);
   PhotoExerciseScreen::registerWith(app);
   MoodmeterScreen::registerWith(app);
+  HandigeLinksScreen::registerWith(app);
+  OverMivaraScreen::registerWith(app);
+  ShoutboxScreen::registerWith(app);
+  JijEnDeWereldScreen::registerWith(app);
   registerPlain(app, screens::kOefening,
                 PlainScreen::overlayParams(PageToGoValue::Prikbord, true, true));
 }

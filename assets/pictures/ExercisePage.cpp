@@ -30,6 +30,12 @@ void exercisePanel(Sketch& s) {
   });
 }
 
+void headingPanel(Sketch& s, const std::string& title, const std::string& line) {
+  exercisePanel(s);
+  s.text(title, "FSMe-Bold", 16, palette::magenta, ExercisePage::kMargin, 12);
+  s.text(line, "FS Me", 13, palette::brown, ExercisePage::kMargin, 37);
+}
+
 ExercisePage::ExercisePage(Sketch& sketch) : s_(sketch) {
   exercisePanel(s_);
 }

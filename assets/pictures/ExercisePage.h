@@ -50,5 +50,7 @@ class ExercisePage {
 
 // Draws the white panel with its soft shadow alone, for pictures that lay out their own parts.
 void exercisePanel(Sketch& s);
+// The short heading picture above a page's own parts: a title and one line under it.
+void headingPanel(Sketch& s, const std::string& title, const std::string& line);
 
 }  // namespace assets

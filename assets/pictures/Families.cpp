@@ -24,6 +24,10 @@ void addAllPictures(PictureRegistry& registry) {
   addHelpendeGedachtenPictures(registry);
   addPostDetailPictures(registry);
   addPrikbordPictures(registry);
+  addHandigeLinksPictures(registry);
+  addOverMivaraPictures(registry);
+  addShoutboxPictures(registry);
+  addJijEnDeWereldPictures(registry);
   addFramePreviews(registry);
 }
 
