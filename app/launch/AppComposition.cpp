@@ -8,6 +8,7 @@
 #include "app/frame/PlainScreen.h"
 #include "app/state/ScreenIds.h"
 #include "community/FeedPictures.h"
+#include "community/FriendsScreen.h"
 #include "community/MoodwallScreen.h"
 #include "exercises/WritingExerciseScreen.h"
 
@@ -23,7 +24,6 @@ struct PlainEntry {
 // Screens that are still only their frame; each screen's own module replaces its entry.
 constexpr PlainEntry kPlainScreens[] = {
     {screens::kPrikbord, "Jouw prikbord"},
-    {screens::kVrienden, "Vrienden"},
     {screens::kProfielIngelogd, "Profiel"},
     {screens::kZelftest, "Moodtest"},
     {screens::kMoodmeter, "Hoe gaat het?"},
@@ -65,6 +65,7 @@ void registerScreens(App& app) {
                                       [&app] { return std::make_unique<ProfielScreen>(app); });
   ChangePictureOverlay::registerWith(app);
   MoodwallScreen::registerWith(app);
+  FriendsScreen::registerWith(app);
   registerPlain(app, screens::kPost,
                 PlainScreen::overlayParams(PageToGoValue::Unchanged, true, true));
   registerPlain(app, screens::kOefening,

@@ -16,6 +16,7 @@ void addAllPictures(PictureRegistry& registry) {
   addExerciseDonePictures(registry);
   addReactionPictures(registry);
   addMoodwallPictures(registry);
+  addFriendsPictures(registry);
   addFramePreviews(registry);
 }
 
