@@ -22,12 +22,14 @@ enum class FaultKind {
   ServerError,     // the call is carried out and its real answer sent with HTTP status 500
   Delay,           // the call is carried out after `delay`
   Hold,            // the call waits until the test releases it, then is carried out
+  CannedBody,      // status 200 and `body` as the answer; the call is not carried out
 };
 
 struct Fault {
   FaultKind kind = FaultKind::EmptyBody;
   std::chrono::milliseconds delay{0};
-  int times = 1;  // how many calls it hits; 0: every call until cleared
+  int times = 1;     // how many calls it hits; 0: every call until cleared
+  std::string body;  // CannedBody: the JSON answer given in place of the real one
 };
 
 // Faults by script and action (an empty action matches every action of the script), and the

@@ -131,6 +131,10 @@ void Service::handle(const httplib::Request& request, httplib::Response& respons
         response.status = 200;
         response.set_content("<br />\n<b>Fatal error</b>: er ging iets mis<br />\n", "text/html");
         return;
+      case FaultKind::CannedBody:
+        response.status = 200;
+        response.set_content(fault->body, "application/json");
+        return;
       case FaultKind::Delay:
         std::this_thread::sleep_for(fault->delay);
         break;

@@ -17,6 +17,7 @@ void addAllPictures(PictureRegistry& registry) {
   addReactionPictures(registry);
   addMoodwallPictures(registry);
   addFriendsPictures(registry);
+  addNotificationPictures(registry);
   addFramePreviews(registry);
 }
 

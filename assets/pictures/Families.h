@@ -18,6 +18,7 @@ void addFeedPictures(PictureRegistry& registry);             // the post card's 
 void addPromoPictures(PictureRegistry& registry);            // the feeds' promo cards 1 to 11
 void addExerciseDonePictures(PictureRegistry& registry);     // exercise posts' pictures 1 to 11
 void addReactionPictures(PictureRegistry& registry);         // the post cards' reaction icons
+void addNotificationPictures(PictureRegistry& registry);     // the list of new reactions
 void addMoodwallPictures(PictureRegistry& registry);  // the mood wall's header, badges, footer
 void addFriendsPictures(PictureRegistry& registry);   // the friends screen's blocks and rows
 void addFramePreviews(PictureRegistry& registry);     // contact-sheet mocks of the frame
