@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <string>
+
 #include "assets/generator/Palette.h"
 #include "assets/generator/Shapes.h"
 #include "assets/generator/Sketch.h"
@@ -16,40 +18,33 @@ namespace {
 
 namespace sh = shapes;
 
-// A soft white block with a rim, the look of the panels beneath it.
-void drawBlock(Sketch& s) {
-  const double w = s.width(), h = s.height();
-  s.paint([w, h](cairo_t* cr) {
-    sh::roundedRectPath(cr, 0.5, 0.5, w - 1, h - 1, 3);
-    sh::fillPreserve(cr, palette::panelTop);
-    sh::stroke(cr, palette::panelEdge, 1);
-  });
+// A rounded box with the rim of the panels beneath it.
+void rimmedBox(cairo_t* cr, double x, double y, double w, double h, double radius,
+               const engine::Color& fill) {
+  sh::roundedRectPath(cr, x, y, w, h, radius);
+  sh::fillPreserve(cr, fill);
+  sh::stroke(cr, palette::panelEdge, 1);
 }
 
-void drawFollowedBlock(Sketch& s) {
-  drawBlock(s);
-  s.text("Mensen die je volgt", "FSMe-Bold", 14, palette::brown, 14, 11);
+// A soft white block with its heading.
+void drawBlock(Sketch& s, const std::string& heading) {
+  const double w = s.width(), h = s.height();
+  s.paint([w, h](cairo_t* cr) { rimmedBox(cr, 0.5, 0.5, w - 1, h - 1, 3, palette::panelTop); });
+  s.text(heading, "FSMe-Bold", 14, palette::brown, 14, 11);
 }
 
 // The heading, and the white box under the search field (which lies at 20,45 of this block,
 // 155 wide) beside the search button (at 183,41).
 void drawSearchBlock(Sketch& s) {
-  drawBlock(s);
-  s.text("Zoek iemand op naam", "FSMe-Bold", 14, palette::brown, 14, 11);
-  s.paint([](cairo_t* cr) {
-    sh::roundedRectPath(cr, 14.5, 39.5, 163, 33, 4);
-    sh::fillPreserve(cr, palette::white);
-    sh::stroke(cr, palette::panelEdge, 1);
-  });
+  drawBlock(s, "Zoek iemand op naam");
+  s.paint([](cairo_t* cr) { rimmedBox(cr, 14.5, 39.5, 163, 33, 4, palette::white); });
 }
 
+// A rimmed row with a quiet round place where the thumbnail comes.
 void drawFriendRow(Sketch& s) {
   const double w = s.width(), h = s.height();
   s.paint([w, h](cairo_t* cr) {
-    sh::roundedRectPath(cr, 0.5, 3.5, w - 1, h - 7, 4);
-    sh::fillPreserve(cr, palette::panelTop);
-    sh::stroke(cr, palette::panelEdge, 1);
-    // Where the thumbnail comes: a quiet round place until it arrives.
+    rimmedBox(cr, 0.5, 3.5, w - 1, h - 7, 4, palette::panelTop);
     sh::circle(cr, 39, 35, 22);
     sh::fill(cr, palette::lighter(palette::blue, 0.6));
   });
@@ -85,7 +80,8 @@ void drawNothingFound(Sketch& s) {
 }  // namespace
 
 void addFriendsPictures(PictureRegistry& registry) {
-  registry.add({"images/vrienden_blok_1.png", 283, 40, drawFollowedBlock});
+  registry.add({"images/vrienden_blok_1.png", 283, 40,
+                [](Sketch& s) { drawBlock(s, "Mensen die je volgt"); }});
   registry.add({"images/vrienden_blok_2.png", 283, 90, drawSearchBlock});
   registry.add({"images/background_friend.png", 261, 70, drawFriendRow});
   registry.add({"images/button_vriend_verwijderen.png", 32, 32,
