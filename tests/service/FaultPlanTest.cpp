@@ -40,6 +40,13 @@ TEST_F(Faults, BodyFaultsHitOnlyTheirCallAndOnlyAsOftenAsPlanned) {
   EXPECT_EQ(service->requests().to("friends.php").size(), 3u);  // faulted calls are logged too
 }
 
+TEST_F(Faults, ACannedBodyStandsInForTheRealAnswerOnce) {
+  service->faults().add("posts_reactions.php", "get_new_totals",
+                        {.kind = FaultKind::CannedBody, .body = R"({"status":"OK","like":"15"})"});
+  EXPECT_EQ(call("posts_reactions.php", totals())["like"], "15");
+  EXPECT_NE(call("posts_reactions.php", totals())["like"], "15");
+}
+
 TEST_F(Faults, AServerErrorStillCarriesTheRealAnswer) {
   service->faults().add("posts.php", "add", {FaultKind::ServerError});
   const auto result = post("/posts.php", encode({{"action", "add"},
