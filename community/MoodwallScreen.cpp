@@ -39,6 +39,8 @@ void MoodwallScreen::afterBuild(const engine::SceneParams&) {
   App& app = this->app();
   signedIn_ = app.profiel().profiel_Aangemeld == 1;
   wallHeader_ = std::make_unique<MoodwallHeader>(app, *header(), signedIn_, newPostNotYetBuilt());
+  notifications_ = std::make_unique<ReactionNotifications>(*this, *wallHeader_, opener_);
+  if (signedIn_) notifications_->run();
   feed_ = std::make_unique<PostFeed>(*this, FeedSettings::moodwall(), opener_);
   feed_->build();
   banner_ = std::make_unique<NewPostsBanner>(app, view(), stash(), [this] {
@@ -67,6 +69,11 @@ void MoodwallScreen::arrangeLayers() {
 
 void MoodwallScreen::afterLeave() {
   newPostPoll_->stop();
+  notifications_->stop();
+}
+
+void MoodwallScreen::onOverlayClosed() {
+  notifications_->runTotalsAfterOverlay();
 }
 
 }  // namespace mivara

@@ -10,6 +10,7 @@
 #include "community/NewPostsBanner.h"
 #include "community/OverlayOpener.h"
 #include "community/PostFeed.h"
+#include "community/ReactionNotifications.h"
 #include "community/SignedOutFooter.h"
 
 namespace mivara {
@@ -39,10 +40,12 @@ class MoodwallScreen : public SceneFrame {
   MoodwallHeader& wallHeader() const { return *wallHeader_; }
   NewPostPoll& newPostPoll() const { return *newPostPoll_; }
   OverlayOpener& opener() { return opener_; }
+  ReactionNotifications& notifications() const { return *notifications_; }
 
  protected:
   void afterBuild(const engine::SceneParams& params) override;
   void afterLeave() override;
+  void onOverlayClosed() override;
 
  private:
   void arrangeLayers();
@@ -53,6 +56,7 @@ class MoodwallScreen : public SceneFrame {
   OverlayOpener opener_;
   bool signedIn_ = false;
   std::unique_ptr<MoodwallHeader> wallHeader_;
+  std::unique_ptr<ReactionNotifications> notifications_;
   std::unique_ptr<PostFeed> feed_;
   std::unique_ptr<NewPostsBanner> banner_;
   std::unique_ptr<SignedOutFooter> footer_;

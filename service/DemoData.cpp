@@ -326,4 +326,23 @@ void DemoData::seed(ServiceSeeder& seeder, const std::string& randomDigest) {
   seeder.addExercise(breathing);
 }
 
+bool DemoData::reactToDemoAccount(ServiceSeeder& seeder, const ServiceInspector& stored) {
+  const auto demo = stored.userByEmail(kDemoEmail);
+  if (!demo) return false;
+  std::int64_t post = 0, member = 0;
+  for (const StoredPost& p : stored.posts()) {
+    if (p.userId == demo->id)
+      post = p.id;
+    else if (member == 0)
+      member = p.userId;
+  }
+  if (post == 0 || member == 0) return false;
+  ReactionSeed reaction;
+  reaction.postId = post;
+  reaction.userId = member;
+  reaction.like = true;
+  seeder.addReaction(reaction);
+  return true;
+}
+
 }  // namespace standin

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "service/ServiceInspector.h"
 #include "service/ServiceSeeder.h"
 
 namespace standin {
@@ -18,6 +19,10 @@ class DemoData {
   // Every sample account gets `randomDigest` as its password digest, so none can be signed in
   // to until a password is set for the demo account on purpose.
   static void seed(ServiceSeeder& seeder, const std::string& randomDigest);
+
+  // Another member likes the demo account's newest post, so that the demo shows a new
+  // reaction; false when the demo account has no post or nobody else is there.
+  static bool reactToDemoAccount(ServiceSeeder& seeder, const ServiceInspector& stored);
 
   // "YYYY-MM-DD hh:mm:ss" of the local time `minutes` ago.
   static std::string minutesAgo(std::int64_t minutes);

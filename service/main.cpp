@@ -2,6 +2,9 @@
 //
 //   mivara-service --port P --data DIR
 //
+// SIGUSR1 (`kill -USR1 PID`) lets another member like the demo account's newest post, so the
+// demo can show a reaction coming in.
+//
 // Seeds Dutch sample members, posts, photos, reactions, friends and mood entries on the first
 // start, prints the base address and answers until interrupted. The demo account's password
 // is never built in: it is taken from the environment (MIVARA_DEMO_PASSWORD) when set, and so
@@ -71,6 +74,7 @@ int main(int argc, char** argv) {
   sigemptyset(&stopSignals);
   sigaddset(&stopSignals, SIGINT);
   sigaddset(&stopSignals, SIGTERM);
+  sigaddset(&stopSignals, SIGUSR1);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   // The store holds password digests and health texts: owner-only, like the app's own store.
@@ -110,7 +114,12 @@ int main(int argc, char** argv) {
               << std::endl;
 
     int signal = 0;
-    sigwait(&stopSignals, &signal);
+    while (sigwait(&stopSignals, &signal) == 0 && signal == SIGUSR1) {
+      const bool added = standin::DemoData::reactToDemoAccount(service.seed(), service.stored());
+      std::cout << (added ? "Nieuwe reactie op de post van het demo-account.\n"
+                          : "Geen post van het demo-account om op te reageren.\n")
+                << std::flush;
+    }
     service.stop();
   } catch (const std::exception& error) {
     std::cerr << "mivara-service: " << error.what() << "\n";

@@ -9,6 +9,7 @@
 #include "app/frame/PlainScreen.h"
 #include "app/state/ScreenIds.h"
 #include "community/FeedPictures.h"
+#include "community/FriendsScreen.h"
 #include "community/MoodwallScreen.h"
 #include "community/PostDetailOverlay.h"
 #include "community/PrikbordScreen.h"
@@ -27,16 +28,7 @@ namespace mivara {
 
 namespace {
 
-struct PlainEntry {
-  const char* id;
-  const char* title;  // the destination's row in the side menu
-};
-
-// Screens that are still only their frame; each screen's own module replaces its entry.
-constexpr PlainEntry kPlainScreens[] = {
-    {screens::kVrienden, "Vrienden"},
-};
-
+// Placeholder: the exercise-result overlay "oefening" is still only its frame.
 void registerPlain(App& app, const std::string& id, SceneFrameParams params) {
   app.engine().scenes().registerScene(
       id, [&app, params] { return std::make_unique<PlainScreen>(app, params); });
@@ -48,20 +40,11 @@ void registerWriting(App& app, const WritingExercise& exercise) {
   });
 }
 
-}  // namespace
-
-namespace {
-
 void registerScreens(App& app) {
   registerWriting(app, WritingExerciseScreen::countYourBlessings());
   registerWriting(app, WritingExerciseScreen::driePositieveDingen());
   AudioExerciseScreen::registerAll(app);
   HelpendeGedachtenScreen::registerWith(app);
-  for (const PlainEntry& e : kPlainScreens) {
-    // The sign-in screen leaves the app-wide timers and animations running.
-    const bool appWideCancel = std::string(e.id) != screens::kProfiel;
-    registerPlain(app, e.id, PlainScreen::screenParams(e.title, appWideCancel));
-  }
   app.engine().scenes().registerScene(ProfielScreen::kId,
                                       [&app] { return std::make_unique<ProfielScreen>(app); });
   ProfielIngelogdScreen::registerWith(app);
@@ -76,6 +59,7 @@ void registerScreens(App& app) {
   OverMivaraScreen::registerWith(app);
   ShoutboxScreen::registerWith(app);
   JijEnDeWereldScreen::registerWith(app);
+  FriendsScreen::registerWith(app);
   registerPlain(app, screens::kOefening,
                 PlainScreen::overlayParams(PageToGoValue::Prikbord, true, true));
 }

@@ -28,6 +28,8 @@ void addAllPictures(PictureRegistry& registry) {
   addOverMivaraPictures(registry);
   addShoutboxPictures(registry);
   addJijEnDeWereldPictures(registry);
+  addFriendsPictures(registry);
+  addNotificationPictures(registry);
   addFramePreviews(registry);
 }
 

@@ -21,6 +21,7 @@ void addFeedPictures(PictureRegistry& registry);             // the post card's 
 void addPromoPictures(PictureRegistry& registry);            // the feeds' promo cards 1 to 11
 void addExerciseDonePictures(PictureRegistry& registry);     // exercise posts' pictures 1 to 11
 void addReactionPictures(PictureRegistry& registry);         // the post cards' reaction icons
+void addNotificationPictures(PictureRegistry& registry);     // the list of new reactions
 void addMoodwallPictures(PictureRegistry& registry);  // the mood wall's header, badges, footer
 void addProfielIngelogdPictures(PictureRegistry& registry);    // the own-profile page, overview
 void addAudioExercisePictures(PictureRegistry& registry);      // the audio exercises' pages, player
@@ -31,6 +32,7 @@ void addHandigeLinksPictures(PictureRegistry& registry);   // the useful-links p
 void addOverMivaraPictures(PictureRegistry& registry);     // the about page's three tabs
 void addShoutboxPictures(PictureRegistry& registry);       // "Dit moet ik even kwijt"
 void addJijEnDeWereldPictures(PictureRegistry& registry);  // the experience wheel
+void addFriendsPictures(PictureRegistry& registry);        // the friends screen's blocks and rows
 void addFramePreviews(PictureRegistry& registry);          // contact-sheet mocks of the frame
 
 void addAllPictures(PictureRegistry& registry);

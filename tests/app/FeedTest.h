@@ -15,6 +15,7 @@
 #include "app/App.h"
 #include "app/account/Session.h"
 #include "app/calls/Requests.h"
+#include "app/frame/PlainScreen.h"
 #include "app/navigation/Navigation.h"
 #include "community/MoodwallScreen.h"
 #include "service/DemoPictures.h"
@@ -22,6 +23,20 @@
 #include "support/AppHarness.h"
 
 namespace mivaratest {
+
+// A stand-in for the post-detail overlay that keeps the parameters it was opened with.
+class RecordingOverlay : public mivara::PlainScreen {
+ public:
+  RecordingOverlay(mivara::App& app, std::vector<engine::SceneParams>& opened)
+      : PlainScreen(app, overlayParams(mivara::PageToGoValue::Unchanged, true, true)),
+        opened_(opened) {}
+
+ protected:
+  void afterBuild(const engine::SceneParams& params) override { opened_.push_back(params); }
+
+ private:
+  std::vector<engine::SceneParams>& opened_;
+};
 
 class FeedTest : public testing::Test {
  protected:

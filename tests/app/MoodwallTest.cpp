@@ -5,24 +5,9 @@
 #include <vector>
 
 #include "FeedTest.h"
-#include "app/frame/PlainScreen.h"
 
 namespace mivaratest {
 namespace {
-
-// A stand-in for the post-detail overlay that keeps the parameters it was opened with.
-class RecordingOverlay : public mivara::PlainScreen {
- public:
-  RecordingOverlay(mivara::App& app, std::vector<engine::SceneParams>& opened)
-      : PlainScreen(app, overlayParams(mivara::PageToGoValue::Unchanged, true, true)),
-        opened_(opened) {}
-
- protected:
-  void afterBuild(const engine::SceneParams& params) override { opened_.push_back(params); }
-
- private:
-  std::vector<engine::SceneParams>& opened_;
-};
 
 class MoodwallTest : public FeedTest {
  protected:

@@ -54,6 +54,13 @@ TEST_F(Faults, BodyFaultsHitOnlyTheirCallAndOnlyAsOftenAsPlanned) {
   EXPECT_EQ(call("friends.php", friendsList())["friends"].size(), 0u);
 }
 
+TEST_F(Faults, ABodyStandsInForTheRealAnswerOnce) {
+  service->faults().add("posts_reactions.php", "get_new_totals",
+                        {.kind = FaultKind::Body, .body = R"({"status":"OK","like":"15"})"});
+  EXPECT_EQ(call("posts_reactions.php", totals())["like"], "15");
+  EXPECT_NE(call("posts_reactions.php", totals())["like"], "15");
+}
+
 TEST_F(Faults, AServerErrorStillCarriesTheRealAnswer) {
   service->faults().add("posts.php", "add", {FaultKind::ServerError});
   const auto result = post("/posts.php", encode({{"action", "add"},
