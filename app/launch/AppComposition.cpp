@@ -8,6 +8,7 @@
 #include "app/frame/ChangePictureOverlay.h"
 #include "app/frame/PlainScreen.h"
 #include "app/state/ScreenIds.h"
+#include "community/ExerciseResultOverlay.h"
 #include "community/FeedPictures.h"
 #include "community/MoodwallScreen.h"
 #include "community/PostDetailOverlay.h"
@@ -72,8 +73,7 @@ void registerScreens(App& app) {
   SelfTestScreen::registerWith(app);
   PhotoExerciseScreen::registerWith(app);
   MoodmeterScreen::registerWith(app);
-  registerPlain(app, screens::kOefening,
-                PlainScreen::overlayParams(PageToGoValue::Prikbord, true, true));
+  ExerciseResultOverlay::registerWith(app);
 }
 
 }  // namespace

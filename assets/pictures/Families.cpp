@@ -24,6 +24,7 @@ void addAllPictures(PictureRegistry& registry) {
   addHelpendeGedachtenPictures(registry);
   addPostDetailPictures(registry);
   addPrikbordPictures(registry);
+  addExerciseResultPictures(registry);
   addFramePreviews(registry);
 }
 
