@@ -47,13 +47,13 @@ std::vector<StoredExercise> ServiceInspector::exercises() const {
   auto guard = db_.lock();
   auto statement = db_.prepare(
       "SELECT id, user_id, exercise_type, description1, description2, description3, "
-      "description, image, score, added_at FROM exercise_results ORDER BY id");
+      "description, image, score, added_at, served_image FROM exercise_results ORDER BY id");
   std::vector<StoredExercise> out;
   while (statement.step()) {
     out.push_back({statement.integer(0), statement.integer(1),
                    static_cast<int>(statement.integer(2)), statement.text(3), statement.text(4),
                    statement.text(5), statement.text(6), statement.text(7), statement.integer(8),
-                   statement.text(9)});
+                   statement.text(9), statement.text(10)});
   }
   return out;
 }

@@ -57,6 +57,8 @@ struct StoredExercise {
   std::string image;
   std::int64_t score = 0;
   std::string addedAt;
+  // The name its picture is served under (a random one, so others cannot guess it).
+  std::string servedImage;
 };
 
 // Reads back what the service stored, so tests can check what a call left behind.

@@ -37,7 +37,7 @@ void SceneFrame::buildScreen(const engine::SceneParams& params) {
     case PageToGoValue::Unchanged:
       break;
   }
-  app_.nav().pageTitle = params_.title;
+  app_.nav().pageTitle = titleFor(params);
   if (params_.resetsResumeNewPost) app_.nav().resumeNewPost = 0;
   if (params_.setsActivePopup) app_.nav().activePopup = sceneId();
   life_->current = true;

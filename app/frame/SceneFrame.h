@@ -87,6 +87,12 @@ class SceneFrame : public engine::Scene {
   // Steps of the screen's own after the frame's: at the end of buildScreen, at the end of
   // enterScreen, at the end of leaveScreen (audio, polls).
   virtual void afterBuild(const engine::SceneParams& params) { (void)params; }
+  // The title of this visit: the parameter's, unless the screen's title follows what it was
+  // opened with.
+  virtual std::string titleFor(const engine::SceneParams& params) const {
+    (void)params;
+    return params_.title;
+  }
   virtual void afterEnter() {}
   virtual void afterLeave() {}
   // The screen's overlay handlers (only with the parameter "overlay handlers").

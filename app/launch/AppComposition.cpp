@@ -6,8 +6,8 @@
 #include "app/account/ProfielIngelogdScreen.h"
 #include "app/account/ProfielScreen.h"
 #include "app/frame/ChangePictureOverlay.h"
-#include "app/frame/PlainScreen.h"
 #include "app/state/ScreenIds.h"
+#include "community/ExerciseResultOverlay.h"
 #include "community/FeedPictures.h"
 #include "community/FriendsScreen.h"
 #include "community/MoodwallScreen.h"
@@ -27,12 +27,6 @@
 namespace mivara {
 
 namespace {
-
-// Placeholder: the exercise-result overlay "oefening" is still only its frame.
-void registerPlain(App& app, const std::string& id, SceneFrameParams params) {
-  app.engine().scenes().registerScene(
-      id, [&app, params] { return std::make_unique<PlainScreen>(app, params); });
-}
 
 void registerWriting(App& app, const WritingExercise& exercise) {
   app.engine().scenes().registerScene(exercise.id, [&app, exercise] {
@@ -60,8 +54,7 @@ void registerScreens(App& app) {
   ShoutboxScreen::registerWith(app);
   JijEnDeWereldScreen::registerWith(app);
   FriendsScreen::registerWith(app);
-  registerPlain(app, screens::kOefening,
-                PlainScreen::overlayParams(PageToGoValue::Prikbord, true, true));
+  ExerciseResultOverlay::registerWith(app);
 }
 
 }  // namespace

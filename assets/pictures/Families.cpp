@@ -30,6 +30,7 @@ void addAllPictures(PictureRegistry& registry) {
   addJijEnDeWereldPictures(registry);
   addFriendsPictures(registry);
   addNotificationPictures(registry);
+  addExerciseResultPictures(registry);
   addFramePreviews(registry);
 }
 

@@ -26,14 +26,15 @@ void addMoodwallPictures(PictureRegistry& registry);  // the mood wall's header,
 void addProfielIngelogdPictures(PictureRegistry& registry);    // the own-profile page, overview
 void addAudioExercisePictures(PictureRegistry& registry);      // the audio exercises' pages, player
 void addHelpendeGedachtenPictures(PictureRegistry& registry);  // the read-and-confirm pages
-void addPostDetailPictures(PictureRegistry& registry);     // the post detail: masks, form, toggles
-void addPrikbordPictures(PictureRegistry& registry);       // the board's bar to the wall, delete
-void addHandigeLinksPictures(PictureRegistry& registry);   // the useful-links page
-void addOverMivaraPictures(PictureRegistry& registry);     // the about page's three tabs
-void addShoutboxPictures(PictureRegistry& registry);       // "Dit moet ik even kwijt"
-void addJijEnDeWereldPictures(PictureRegistry& registry);  // the experience wheel
-void addFriendsPictures(PictureRegistry& registry);        // the friends screen's blocks and rows
-void addFramePreviews(PictureRegistry& registry);          // contact-sheet mocks of the frame
+void addPostDetailPictures(PictureRegistry& registry);      // the post detail: masks, form, toggles
+void addPrikbordPictures(PictureRegistry& registry);        // the board's bar to the wall, delete
+void addHandigeLinksPictures(PictureRegistry& registry);    // the useful-links page
+void addOverMivaraPictures(PictureRegistry& registry);      // the about page's three tabs
+void addShoutboxPictures(PictureRegistry& registry);        // "Dit moet ik even kwijt"
+void addJijEnDeWereldPictures(PictureRegistry& registry);   // the experience wheel
+void addFriendsPictures(PictureRegistry& registry);         // the friends screen's blocks and rows
+void addExerciseResultPictures(PictureRegistry& registry);  // the result overlay's banners
+void addFramePreviews(PictureRegistry& registry);           // contact-sheet mocks of the frame
 
 void addAllPictures(PictureRegistry& registry);
 
