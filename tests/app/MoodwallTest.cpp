@@ -33,6 +33,8 @@ class MoodwallTest : public FeedTest {
 
 TEST_F(MoodwallTest, BuildsItsHeaderAndLayersForASignedInUser) {
   seedPosts(3);
+  // The reaction totals asked at the build are held, so the header is seen as it is built.
+  service().faults().add("posts_reactions.php", "get_new_totals", {standin::FaultKind::Hold});
   launchSignedIn();
   EXPECT_EQ(app().nav().pageToGo, "moodwall");
   EXPECT_EQ(app().nav().pageTitle, "");

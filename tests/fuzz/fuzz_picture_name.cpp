@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/PictureName.h"
+#include "app/calls/PictureName.h"
 #include "engine/data/Files.h"
 #include "service/FormFields.h"
 #include "service/PictureStore.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/ServerReply.h"
+#include "app/calls/ServerReply.h"
 #include "community/PostItem.h"
 
 namespace {
