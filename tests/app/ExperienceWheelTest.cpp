@@ -304,7 +304,7 @@ TEST_P(ExperienceWheelTest, TheFacebookPostCarriesTheEntryAndTellsItsOutcome) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, ExperienceWheelTest,
                          testing::Values(DeviceProfiles::desktop(), DeviceProfiles::tallIPhone()),
-                         [](const auto& info) { return info.index == 0 ? "desktop" : "tall"; });
+                         [](const auto& param) { return param.index == 0 ? "desktop" : "tall"; });
 
 }  // namespace
 }  // namespace mivaratest

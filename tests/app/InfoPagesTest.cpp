@@ -93,7 +93,7 @@ TEST_P(InfoPagesTest, TheFeedbackZoneOpensTheMailComposerOnTheFirstTabOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, InfoPagesTest,
                          testing::Values(DeviceProfiles::desktop(), DeviceProfiles::tallIPhone()),
-                         [](const auto& info) { return info.index == 0 ? "desktop" : "tall"; });
+                         [](const auto& param) { return param.index == 0 ? "desktop" : "tall"; });
 
 }  // namespace
 }  // namespace mivaratest

@@ -186,7 +186,7 @@ TEST_P(ShoutboxTest, TheTypedTextIsInNoRequestFileOrOutput) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, ShoutboxTest,
                          testing::Values(DeviceProfiles::desktop(), DeviceProfiles::tallIPhone()),
-                         [](const auto& info) { return info.index == 0 ? "desktop" : "tall"; });
+                         [](const auto& param) { return param.index == 0 ? "desktop" : "tall"; });
 
 }  // namespace
 }  // namespace mivaratest
