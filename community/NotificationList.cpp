@@ -20,19 +20,19 @@ NotificationList::NotificationList(App& app, engine::Group& group, SceneStash& s
   auto background = display.newImage(group, "images/background_lijst.png", engine::Dir::Resource, 0,
                                      0, kBackgroundWidth, kBackgroundHeight);
   if (background) background->setName("background_lijst");
-  engine::TableViewSpec spec;
-  spec.x = kTableX;
-  spec.y = kTableY;
-  spec.width = kTableWidth;
-  spec.height = kTableHeight;
-  spec.onRowRender = [this](std::size_t index, engine::Group& row) { renderRow(index, row); };
-  spec.onRowTap = [this](std::size_t index) {
+  engine::TableViewSpec props;
+  props.x = kTableX;
+  props.y = kTableY;
+  props.width = kTableWidth;
+  props.height = kTableHeight;
+  props.onRowRender = [this](std::size_t index, engine::Group& row) { renderRow(index, row); };
+  props.onRowTap = [this](std::size_t index) {
     if (index >= rows_.size()) return;
     // A copy: the tap may bring a new answer's rows before the opener reads it.
     const NotificationRow row = rows_[index];
     if (onRowTap_) onRowTap_(row);
   };
-  table_ = app.engine().widgets().newTableView(group, std::move(spec));
+  table_ = app.engine().widgets().newTableView(group, std::move(props));
   table_->setName("notificationTable");
   // The table's corners are rounded off by the mask over them.
   auto mask = display.newImage(group, "images/masker_lijst.png", engine::Dir::Resource, kTableX,

@@ -32,19 +32,19 @@ ExperienceWheel::ExperienceWheel(App& app, engine::Group& page, double x, double
   column_ = display.newGroup(*wheel_);
   column_->setName("textColumn");
   const auto& entries = ExperienceList::all();
-  engine::TextSpec spec;
-  spec.font = app.fonts().fontNameRegular;
-  spec.size = 14;
-  spec.color = {0, 0, 0, 1};
-  spec.width = kEntryWidth;
-  spec.height = kEntryHeight;
+  engine::TextSpec props;
+  props.font = app.fonts().fontNameRegular;
+  props.size = 14;
+  props.color = {0, 0, 0, 1};
+  props.width = kEntryWidth;
+  props.height = kEntryHeight;
   for (std::size_t b = 0; b < kBlocks; ++b) {
     blocks_[b] = display.newGroup(*column_);
     blocks_[b]->setY(static_cast<double>(b) * kBlockStride);
     for (std::size_t j = 0; j < kPerBlock; ++j) {
       const std::size_t n = b * kPerBlock + j;
-      spec.text = n < entries.size() ? entries[n] : "";
-      auto text = display.newText(*blocks_[b], spec, kEntryX, static_cast<double>(j) * kPitch);
+      props.text = n < entries.size() ? entries[n] : "";
+      auto text = display.newText(*blocks_[b], props, kEntryX, static_cast<double>(j) * kPitch);
       text->setName("experience" + std::to_string(n + 1));
     }
   }

@@ -5,29 +5,29 @@
 namespace engine {
 
 TextObject::TextObject(Display& display, TextSpec props)
-    : DisplayObject(display, ObjectKind::Text), spec_(std::move(props)) {
+    : DisplayObject(display, ObjectKind::Text), props_(std::move(props)) {
   relayout();
 }
 
 void TextObject::relayout() {
-  layout_ = display().fonts().layout({spec_.text, spec_.font, spec_.size, spec_.width, spec_.align,
-                                      spec_.endsAtWholeLine ? spec_.height : 0});
+  layout_ = display().fonts().layout({props_.text, props_.font, props_.size, props_.width,
+                                      props_.align, props_.endsAtWholeLine ? props_.height : 0});
   changed();
 }
 
 void TextObject::setText(std::string text) {
-  if (text == spec_.text) return;
-  spec_.text = std::move(text);
+  if (text == props_.text) return;
+  props_.text = std::move(text);
   relayout();
 }
 
 void TextObject::setColor(const Color& c) {
-  spec_.color = c;
+  props_.color = c;
   restyled();
 }
 
 void TextObject::setSize(double size) {
-  spec_.size = size;
+  props_.size = size;
   relayout();
 }
 
@@ -39,10 +39,10 @@ double TextObject::measuredHeight() const {
 }
 
 double TextObject::width() const {
-  return spec_.width > 0 ? spec_.width : measuredWidth();
+  return props_.width > 0 ? props_.width : measuredWidth();
 }
 double TextObject::height() const {
-  return spec_.height > 0 ? spec_.height : measuredHeight();
+  return props_.height > 0 ? props_.height : measuredHeight();
 }
 
 }  // namespace engine

@@ -26,10 +26,10 @@ class TextObject : public DisplayObject {
  public:
   TextObject(Display& display, TextSpec props);
 
-  const std::string& text() const { return spec_.text; }
+  const std::string& text() const { return props_.text; }
   void setText(std::string text);
-  const TextSpec& textSpec() const { return spec_; }
-  const Color& color() const { return spec_.color; }
+  const TextSpec& textSpec() const { return props_; }
+  const Color& color() const { return props_.color; }
   void setColor(const Color& c);
   void setSize(double size);
 
@@ -43,7 +43,7 @@ class TextObject : public DisplayObject {
 
  private:
   void relayout();
-  TextSpec spec_;
+  TextSpec props_;
   std::shared_ptr<TextLayout> layout_;
 };
 
