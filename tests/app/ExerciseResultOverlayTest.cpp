@@ -211,7 +211,9 @@ TEST_P(ExerciseResultLayoutTest, LaysOutEachAnswerByItsType) {
       EXPECT_DOUBLE_EQ(text->x(), 30);
       bottom = box->y() + box->height();
     }
-    if (!c.boxes.empty()) EXPECT_TRUE(screen().showsText(kShownDate));
+    if (!c.boxes.empty()) {
+      EXPECT_TRUE(screen().showsText(kShownDate));
+    }
     const std::size_t photoDownloads = downloads("/uploads/oefeningen/").size() - downloadsBefore;
     if (c.photoGap > 0) {
       const auto* photo = named("photoBlock");
@@ -318,7 +320,9 @@ TEST_F(ExerciseResultOverlayTest, TitlesEachTypeAndAsksNothingForAnotherType) {
       EXPECT_FALSE(overlay().title());
     const bool asks = service().requests().all().size() > before;
     EXPECT_EQ(asks, *c.title != '\0');
-    if (!asks) EXPECT_FALSE(named("banner"));
+    if (!asks) {
+      EXPECT_FALSE(named("banner"));
+    }
     ASSERT_TRUE(person().tapName("arrowback"));
     wait(400);
     ASSERT_EQ(screen().overlay(), "");
