@@ -107,7 +107,13 @@ TEST_P(PrikbordFrameTest, BuildsItsFrameAndLoadsTheUsersOwnPostsUnderTheBar) {
   EXPECT_EQ(bar.height(), 45);
   EXPECT_EQ(board().header()->child(1)->name(), "");  // the header image over the bar
 
+  // Held at the service until the 800 ms are over, so the page is drawn now and not while
+  // virtual time runs on.
+  service().faults().add("posts.php", "get_prikbord", {standin::FaultKind::Hold});
   wait(800);
+  ASSERT_TRUE(person().waitForNetworkUntil(
+      [this] { return service().faults().heldCount("posts.php", "get_prikbord") == 1; }));
+  service().faults().release("posts.php", "get_prikbord");
   ASSERT_TRUE(person().waitForNetwork());
   wait(0);
   const auto requests = service().requests().to("posts.php", "get_prikbord");
