@@ -38,7 +38,9 @@ MoodwallScreen::~MoodwallScreen() = default;
 void MoodwallScreen::afterBuild(const engine::SceneParams&) {
   App& app = this->app();
   signedIn_ = app.profiel().profiel_Aangemeld == 1;
-  wallHeader_ = std::make_unique<MoodwallHeader>(app, *header(), signedIn_, newPostNotYetBuilt());
+  composer_ = std::make_unique<PostComposer>(*this, [this] { banner_->slideIn(); });
+  wallHeader_ =
+      std::make_unique<MoodwallHeader>(app, *header(), signedIn_, [this] { composer_->open(); });
   notifications_ = std::make_unique<ReactionNotifications>(*this, *wallHeader_, opener_);
   if (signedIn_) notifications_->run();
   feed_ = std::make_unique<PostFeed>(*this, FeedSettings::moodwall(), opener_);
@@ -62,18 +64,26 @@ void MoodwallScreen::arrangeLayers() {
     return v.indexOf(object.get()).value_or(v.size());
   };
   if (const auto& loader = feed_->loader().image()) v.insert(indexOf(content().group()), loader);
+  v.insert(indexOf(header()), composer_->panel());
   v.insert(indexOf(header()), banner_->group());
   if (footer_) v.insert(indexOf(header()) + 1, footer_->group());
   if (shield()) v.toFront(shield()->rect().get());
 }
 
 void MoodwallScreen::afterLeave() {
+  composer_->leave();
   newPostPoll_->stop();
   notifications_->stop();
 }
 
+void MoodwallScreen::onOverlayOpened() {
+  composer_->hideBoxUnderOverlay();
+}
+
 void MoodwallScreen::onOverlayClosed() {
+  composer_->showBoxAfterOverlay();
   notifications_->runTotalsAfterOverlay();
+  composer_->adoptPhoto();
 }
 
 }  // namespace mivara

@@ -9,6 +9,7 @@
 #include "community/NewPostPoll.h"
 #include "community/NewPostsBanner.h"
 #include "community/OverlayOpener.h"
+#include "community/PostComposer.h"
 #include "community/PostFeed.h"
 #include "community/ReactionNotifications.h"
 #include "community/SignedOutFooter.h"
@@ -41,17 +42,16 @@ class MoodwallScreen : public SceneFrame {
   NewPostPoll& newPostPoll() const { return *newPostPoll_; }
   OverlayOpener& opener() { return opener_; }
   ReactionNotifications& notifications() const { return *notifications_; }
+  PostComposer& composer() const { return *composer_; }
 
  protected:
   void afterBuild(const engine::SceneParams& params) override;
   void afterLeave() override;
+  void onOverlayOpened() override;
   void onOverlayClosed() override;
 
  private:
   void arrangeLayers();
-  // Placeholder until the new-post composer exists: the header's zone takes the tap and opens
-  // nothing.
-  static std::function<void()> newPostNotYetBuilt() { return nullptr; }
 
   OverlayOpener opener_;
   bool signedIn_ = false;
@@ -59,6 +59,7 @@ class MoodwallScreen : public SceneFrame {
   std::unique_ptr<ReactionNotifications> notifications_;
   std::unique_ptr<PostFeed> feed_;
   std::unique_ptr<NewPostsBanner> banner_;
+  std::unique_ptr<PostComposer> composer_;
   std::unique_ptr<SignedOutFooter> footer_;
   std::unique_ptr<NewPostPoll> newPostPoll_;
 };

@@ -38,6 +38,12 @@ void PhotoChoice::stop() {
   life_ = std::make_shared<Life>();
 }
 
+void PhotoChoice::forget() {
+  stop();
+  pending_.clear();
+  adopted_.clear();
+}
+
 void PhotoChoice::answered(int button) {
   // An alert cancelled by code was not answered by the user.
   if (button < kCancel || button > kCamera) return;

@@ -50,6 +50,8 @@ class PhotoChoice {
   void start();
   // The caller is left: its alert goes and a pending pick is forgotten.
   void stop();
+  // The caller starts afresh: no later overlay takes up the adopted or the pending picture.
+  void forget();
 
   // The name made at the latest answer of the alert; "" before the first.
   const std::string& pendingName() const { return pending_; }

@@ -19,6 +19,7 @@ void addAllPictures(PictureRegistry& registry) {
   addExerciseDonePictures(registry);
   addReactionPictures(registry);
   addMoodwallPictures(registry);
+  addComposerPictures(registry);
   addProfielIngelogdPictures(registry);
   addAudioExercisePictures(registry);
   addHelpendeGedachtenPictures(registry);

@@ -23,6 +23,7 @@ void addExerciseDonePictures(PictureRegistry& registry);     // exercise posts' 
 void addReactionPictures(PictureRegistry& registry);         // the post cards' reaction icons
 void addNotificationPictures(PictureRegistry& registry);     // the list of new reactions
 void addMoodwallPictures(PictureRegistry& registry);  // the mood wall's header, badges, footer
+void addComposerPictures(PictureRegistry& registry);  // the new-post composer's panel, switch
 void addProfielIngelogdPictures(PictureRegistry& registry);    // the own-profile page, overview
 void addAudioExercisePictures(PictureRegistry& registry);      // the audio exercises' pages, player
 void addHelpendeGedachtenPictures(PictureRegistry& registry);  // the read-and-confirm pages

@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/App.h"
@@ -51,8 +52,11 @@ class FeedTest : public testing::Test {
   // A new service and app, with the reader and the author as the only users; for tables of
   // cases that each need a feed of their own.
   void freshHarness(const engine::DeviceProfile& device = DeviceProfiles::desktop()) {
+    freshHarness(HarnessOptions{device});
+  }
+  void freshHarness(HarnessOptions options) {
     harness_.reset();
-    harness_ = std::make_unique<AppHarness>(HarnessOptions{device});
+    harness_ = std::make_unique<AppHarness>(std::move(options));
     digest = mivara::Requests::passwordDigest("geheim12");
     reader = service().seed().createUser({"sanne", kEmail, digest, true, "", "", ""});
     author = service().seed().createUser(

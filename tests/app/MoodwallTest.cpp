@@ -40,8 +40,9 @@ TEST_F(MoodwallTest, BuildsItsHeaderAndLayersForASignedInUser) {
   EXPECT_EQ(app().nav().pageTitle, "");
   const engine::Group& view = wall().view();
   std::vector<std::string> layers = names(view);
-  EXPECT_EQ(layers, (std::vector<std::string>{"background", "loader", "ContentGroup",
-                                              "NewPostsBanner", "header", layers.back()}));
+  EXPECT_EQ(layers,
+            (std::vector<std::string>{"background", "loader", "ContentGroup", "postComposer",
+                                      "NewPostsBanner", "header", layers.back()}));
   EXPECT_EQ(view.children().back(), wall().shield()->rect());
   EXPECT_EQ(wall().shield()->rect()->alpha(), 0.01);
   EXPECT_FALSE(wall().shield()->rect()->touchListener());

@@ -105,7 +105,7 @@ TEST_P(PostDetailBlocksTest, PlacesAndShowsTheBlocksForEveryKindOfPost) {
     }
     EXPECT_FALSE(screen().alert());
     close();
-    EXPECT_TRUE(screen().fields().empty());
+    EXPECT_TRUE(overlayFields().empty());
     EXPECT_TRUE(app().activeTextBoxes().empty());
   }
   EXPECT_EQ(service().requests().to("uploads", "posts/sq_detail1.jpg").size(), 1u);

@@ -78,7 +78,7 @@ TEST_F(PostDetailOverlayTest, NeverActsOnADetailThatArrivesAfterItClosed) {
 
 TEST_F(PostDetailOverlayTest, ShiftsTheReactionBoxWhileItIsEditedAndCutsItAt250Bytes) {
   open(post);
-  EXPECT_EQ(screen().fields().size(), 1u);
+  EXPECT_EQ(overlayFields().size(), 1u);
   EXPECT_EQ(app().activeTextBoxes().size(), 1u);
   EXPECT_EQ(detail().reactionBox().field->alpha(), 0);
   load();
@@ -93,7 +93,7 @@ TEST_F(PostDetailOverlayTest, ShiftsTheReactionBoxWhileItIsEditedAndCutsItAt250B
   EXPECT_EQ(box.field->alpha(), 1);
 
   // Editing clears the placeholder and brings the box to y 140 with the page.
-  ASSERT_TRUE(person().typeInto(0, std::string(130, 'a') + std::string(70, 'b')));
+  ASSERT_TRUE(person().typeInto(reactionBoxIndex(), std::string(130, 'a') + std::string(70, 'b')));
   wait(250);
   EXPECT_EQ(detail().editingFlag(), 1);
   EXPECT_EQ(box.field->y(), 140);
@@ -111,7 +111,7 @@ TEST_F(PostDetailOverlayTest, ShiftsTheReactionBoxWhileItIsEditedAndCutsItAt250B
   EXPECT_EQ(box.field->text().size(), 250u);
 
   // Emptied and left, it shows the placeholder again.
-  ASSERT_TRUE(person().typeInto(0, ""));
+  ASSERT_TRUE(person().typeInto(reactionBoxIndex(), ""));
   box.field->setText("");
   person().tap(300, 500);
   wait(250);
@@ -135,7 +135,7 @@ TEST_F(PostDetailOverlayTest, HidesTheReactionBoxUnderTheHeaderAndTakesItAwayWhe
     EXPECT_EQ(box.field->y(), c.shownAt);
   }
   close();
-  EXPECT_TRUE(screen().fields().empty());
+  EXPECT_TRUE(overlayFields().empty());
   EXPECT_TRUE(app().activeTextBoxes().empty());
 }
 

@@ -26,7 +26,7 @@ class PostDetailReactTest : public PostDetailTest {
   // Types into the reaction box and ends the editing with a touch on the page, as a person
   // would before placing it.
   void write(const std::string& text) {
-    ASSERT_TRUE(person().typeInto(0, text));
+    ASSERT_TRUE(person().typeInto(reactionBoxIndex(), text));
     wait(200);
     person().tap(300, 100);
     wait(200);

@@ -100,6 +100,20 @@ class PostDetailTest : public FeedTest {
   }
   mivara::PostDetailPage& page() { return detail().page(); }
   double topY() { return app().geometry().topY; }
+  // The native fields besides the wall's own composer box, which stays beneath the overlay.
+  std::vector<engine::NativeField*> overlayFields() {
+    std::vector<engine::NativeField*> found;
+    for (const auto& field : screen().fields())
+      if (field != wall().composer().box()) found.push_back(field.get());
+    return found;
+  }
+  // The index of the reaction box among the native fields, for typing into it.
+  std::size_t reactionBoxIndex() {
+    const auto& all = screen().fields();
+    for (std::size_t i = 0; i < all.size(); ++i)
+      if (all[i] == detail().reactionBox().field) return i;
+    throw std::logic_error("the reaction box is not on screen");
+  }
 
   standin::SeededUser joke;
 

@@ -38,6 +38,7 @@ void AppHarness::launch() {
   run->services = std::make_unique<engine::HeadlessServices>(e);
   mivara::Settings settings;
   settings.hostname = options_.hostname.empty() ? service_->baseUrl() : options_.hostname;
+  if (options_.facebookAppId) settings.facebookAppId = *options_.facebookAppId;
   run->app = mivara::composeApp(e, settings);
   run->screen = std::make_unique<ScreenView>(e);
   run->person = std::make_unique<Person>(*run->host, run->services->photos, *run->screen);

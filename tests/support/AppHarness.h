@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,8 @@ struct HarnessOptions {
   standin::Service* service = nullptr;
   // The base address the app is given; "" for the service's own.
   std::string hostname;
+  // The Facebook application id the app is built with; the build's own when not given.
+  std::optional<std::string> facebookAppId;
 };
 
 // Boots the real app headless, as the launcher does, against a stand-in service on loopback,

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace mivara {
+
+class App;
+class SceneFrame;
+struct ServerReply;
+
+// The save of one new post: "add", then its photo, then the Facebook step when it was asked
+// for. The activity indicator shows from "add" until the end of the upload, and every outcome
+// is told.
+//
+// A post that was stored but whose photo did not arrive is remembered, so the next press sends
+// only that photo and the wall gets no second post. Once a post is stored the composer closes,
+// also when the Facebook step does not succeed, so a press cannot store it twice. The alerts
+// belong to no screen and are told whatever is shown by then; closing the composer and showing
+// the banner happen only while the wall is still the current screen.
+class PostComposerSave : public std::enable_shared_from_this<PostComposerSave> {
+ public:
+  static constexpr const char* kFailedTitle = "Fout";
+  static constexpr const char* kSavedTitle = "Opslagen";
+  static constexpr const char* kNotStored =
+      "Je post kon niet worden opgeslagen, controleer je internetverbinding.";
+  static constexpr const char* kPhotoNotSent =
+      "Je post is opgeslagen, maar de foto kon niet worden verstuurd. Controleer je "
+      "internetverbinding en tik nog een keer op plaatsen om de foto te versturen.";
+  static constexpr const char* kStored = "Je post is opgeslagen!";
+  static constexpr const char* kStoredAndPosted = "Je post is opgeslagen en op Facebook gepost!";
+  static constexpr const char* kNoFacebook =
+      "Geen verbinding met Facebook. Je post is wel opgeslagen.";
+  static constexpr const char* kNotPosted =
+      "Posten naar Facebook mislukt. Je post is wel opgeslagen.";
+
+  struct Post {
+    std::string text;   // "" for none
+    std::string photo;  // the picture name, "" for none
+    bool privately = false;
+    bool toFacebook = false;
+  };
+
+  // onStored runs once a post is stored, while the wall is current: the composer closes and
+  // the banner slides in.
+  PostComposerSave(SceneFrame& wall, std::function<void()> onStored);
+
+  // Sends the post; or, where the composer's last post was stored without its photo and that
+  // photo is still the one chosen, only the photo. A press while a save is under way does
+  // nothing.
+  void send(const Post& post);
+  // The composer was closed: what the last post left unsent is forgotten.
+  void forget() { storedWithoutPhoto_.reset(); }
+
+  bool isBusy() const { return busy_; }
+  // The post that was stored without its photo, if any.
+  const std::optional<Post>& storedWithoutPhoto() const { return storedWithoutPhoto_; }
+
+ private:
+  using Self = std::weak_ptr<PostComposerSave>;
+
+  // The steps after "add" run without this object, which may be gone by then.
+  static void answered(App& app, const Self& self, const ServerReply& reply, const Post& post);
+  static void upload(App& app, const Self& self, const Post& post);
+  static void stored(App& app, const Self& self, const Post& post);
+  static void facebookStep(App& app, const Self& self, const Post& post);
+  static void tell(App& app, const char* title, const std::string& message);
+  // Done: no longer busy, and the composer closed where the post was stored.
+  static void end(const Self& self, bool postStored);
+
+  SceneFrame& wall_;
+  std::function<void()> onStored_;
+  bool busy_ = false;
+  std::optional<Post> storedWithoutPhoto_;
+};
+
+}  // namespace mivara
