@@ -1,5 +1,6 @@
 #include "app/frame/ChangePictureOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/App.h"
@@ -12,6 +13,12 @@ namespace {
 const engine::Color kBackground{80, 80, 80};
 const engine::Color kMask{0, 0, 0, 100.0 / 255.0};
 const engine::Color kFrameOutline{0, 0, 0};
+
+// The factor that fits a picture of w x h into the visible area, never above 1: a camera's
+// photo, loaded at a unit a pixel, would otherwise start with the frame on a sliver of it.
+double fitToVisibleArea(double w, double h, double screenWidth, double screenHeight) {
+  return std::min({1.0, screenWidth / w, screenHeight / h});
+}
 
 }  // namespace
 
@@ -55,6 +62,10 @@ void ChangePictureOverlay::buildPicture() {
   picture_ = app_.engine().display().newImage(view(), bestand_, engine::Dir::Temporary, 0, 0);
   if (!picture_) return;
   picture_->setName(kPictureName);
+  // The scale rules below and the clamp measure the fitted size.
+  const double fit = fitToVisibleArea(picture_->width(), picture_->height(),
+                                      app_.geometry().screenWidth, app_.geometry().screenHeight);
+  picture_->setSize(picture_->width() * fit, picture_->height() * fit);
   const double w = picture_->width(), h = picture_->height();
   const double start = frame_.startScale(w, h);
   picture_->setAnchor(0.5, 0.5);

@@ -15,11 +15,11 @@ namespace mivara {
 
 class App;
 
-// The crop overlay "changepicture": the picture `bestand` from the temporary directory under a
-// square frame, where the user moves, pinches, double-taps and turns it. "gebruiken" saves the
-// framed square as a JPEG of the same name in the documents directory, "annuleren" throws the
-// picture away; both close the overlay at once. It has no header, title or page of the frame,
-// changes no app-wide state and cancels nothing app-wide.
+// The crop overlay "changepicture": the picture `bestand` from the temporary directory, fitted to
+// the visible area, under a square frame, where the user moves, pinches, double-taps and turns
+// it. "gebruiken" saves the framed square as a JPEG of the same name in the documents directory,
+// "annuleren" throws the picture away; both close the overlay at once. It has no header, title
+// or page of the frame, changes no app-wide state and cancels nothing app-wide.
 class ChangePictureOverlay : public engine::Scene {
  public:
   static constexpr const char* kId = screens::kChangePicture;

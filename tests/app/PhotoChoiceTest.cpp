@@ -24,19 +24,26 @@ using engine::TouchPhase;
 
 constexpr const char* kPicture = mivara::ChangePictureOverlay::kPictureName;
 
-// A photo of w x h pixels in coloured squares of 50 pixels, so that any shift of the frame
+// The four colours of a photo's squares, as red, green, blue.
+const double kColours[4][3] = {
+    {0.9, 0.1, 0.1}, {0.1, 0.7, 0.2}, {0.1, 0.2, 0.9}, {0.95, 0.85, 0.1}};
+
+// The colour of the square of a photo in squares of `cell` pixels at the photo's pixel (x, y).
+int colourAt(double x, double y, int cell) {
+  return (static_cast<int>(x) / cell + 2 * (static_cast<int>(y) / cell)) % 4;
+}
+
+// A photo of w x h pixels in coloured squares of `cell` pixels, so that any shift of the frame
 // shows in the saved square.
-fs::path writePhoto(const fs::path& dir, int w, int h) {
+fs::path writePhoto(const fs::path& dir, int w, int h, int cell = 50) {
   fs::create_directories(dir);
   engine::Canvas canvas(w, h);
   cairo_t* cr = cairo_create(canvas.surface());
-  const double colours[4][3] = {
-      {0.9, 0.1, 0.1}, {0.1, 0.7, 0.2}, {0.1, 0.2, 0.9}, {0.95, 0.85, 0.1}};
-  for (int y = 0; y < h; y += 50) {
-    for (int x = 0; x < w; x += 50) {
-      const auto& c = colours[(x / 50 + 2 * (y / 50)) % 4];
+  for (int y = 0; y < h; y += cell) {
+    for (int x = 0; x < w; x += cell) {
+      const auto& c = kColours[colourAt(x, y, cell)];
       cairo_set_source_rgb(cr, c[0], c[1], c[2]);
-      cairo_rectangle(cr, x, y, 50, 50);
+      cairo_rectangle(cr, x, y, cell, cell);
       cairo_fill(cr);
     }
   }
@@ -62,9 +69,14 @@ class CropSession {
 
   Person& person() { return harness.person(); }
   const ScreenView& screen() { return harness.screen(); }
-  fs::path photo(int w, int h) {
-    return writePhoto(harness.documentsDir().parent_path() / "bron", w, h);
+  fs::path photo(int w, int h, int cell = 50) {
+    return writePhoto(harness.documentsDir().parent_path() / "bron", w, h, cell);
   }
+  // Where a device whose visible area starts at (0, 0) has the frame's top-left corner at
+  // (10, 100): the frame moves with the visible area.
+  engine::Point origin() { return {harness.app().geometry().leftX, harness.app().geometry().topY}; }
+  // A point given for a device whose visible area starts at (0, 0), on this device.
+  engine::Point at(engine::Point p) { return {p.x + origin().x, p.y + origin().y}; }
 
   // Taps the placeholder (or the mask over an adopted photo) and answers the alert.
   testing::AssertionResult openChoice(const std::string& answer = "Choose from library") {
@@ -175,54 +187,111 @@ TEST(PhotoChoiceTest, EveryAnswerOfTheAlertMakesANewNameAndOnlyAPictureOpensTheO
   }
 }
 
-struct ScaleCase {
-  int w, h;
+struct Size {
+  double w, h;
+};
+
+// What the scale rules give for one picture on one device, where the loaded picture is first
+// fitted into the visible area (320 wide on both devices; 570 high on the desktop, about 692.5
+// on the tall phone), never enlarged. Points are for a device whose visible area starts at
+// (0, 0), with the frame at left 10, top 100, side 300.
+struct ScaleExpectation {
+  Size fitted;  // the picture's size before any scale
   double start, minimum;
   // The centre after a long drag down and to the right: clamped so the picture covers the
-  // frame (left 10, top 100, side 300) where it can, the right and bottom rules winning.
+  // frame where it can, the right and bottom rules winning.
   engine::Point afterDrag;
 };
 
+struct ScaleCase {
+  int w, h;
+  ScaleExpectation desktop, tallPhone;
+};
+
 TEST(PhotoChoiceTest, StartScaleMinimumScaleAndClampFollowThePictureSize) {
+  // The tall iPhone's visible height: 2532 pixels at 1170 / 320 pixels a unit.
+  const double tall = 2532 / (1170 / 320.0);
   const ScaleCase cases[] = {
-      {200, 250, 1.2, 1.5, {190, 250}},  // the width does not cover: its right edge on the frame's
-      {1000, 800, 1.0, 0.38, {510, 500}},
-      {300, 300, 1.0, 1.0, {160, 250}},
-      {400, 200, 1.5, 1.5, {310, 250}},
-      {250, 1000, 1.2, 1.2, {160, 650}},  // tall enough to leave the frame covered
-      {299, 1200, 1.01, 1.01, {160.995, 650}},
-      {1600, 1200, 1.0, 0.25, {560, 650}},
+      // These fit already. The first one's width does not cover, so the first drag puts its
+      // right edge on the frame's right edge.
+      {200, 250, {{200, 250}, 1.2, 1.5, {190, 250}}, {{200, 250}, 1.2, 1.5, {190, 250}}},
+      {300, 300, {{300, 300}, 1.0, 1.0, {160, 250}}, {{300, 300}, 1.0, 1.0, {160, 250}}},
+      // Fitted to the width, 320: the height then needs 300 / 256 = 1.171875, rounded up.
+      {1000,
+       800,
+       {{320, 256}, 1.18, 1.18, {10 + 160 * 1.18, 100 + 128 * 1.18}},
+       {{320, 256}, 1.18, 1.18, {10 + 160 * 1.18, 100 + 128 * 1.18}}},
+      // 320 x 160: 300 / 160 = 1.875.
+      {400,
+       200,
+       {{320, 160}, 1.88, 1.88, {10 + 160 * 1.88, 100 + 80 * 1.88}},
+       {{320, 160}, 1.88, 1.88, {10 + 160 * 1.88, 100 + 80 * 1.88}}},
+      // Fitted to the height, which differs: the narrow side then needs more than 2 on the
+      // desktop (300 / 142.5 = 2.105...) and less on the tall phone (300 / 173.13 = 1.73...);
+      // tall enough to leave the frame covered.
+      {250,
+       1000,
+       {{142.5, 570}, 2.11, 2.11, {10 + 71.25 * 2.11, 650}},
+       {{0.25 * tall, tall}, 1.74, 1.74, {10 + 0.125 * tall * 1.74, 650}}},
+      // 300 / 142.025 = 2.1123...; 300 / 172.55 = 1.7386...
+      {299,
+       1200,
+       {{142.025, 570}, 2.12, 2.12, {10 + 71.0125 * 2.12, 650}},
+       {{299 * tall / 1200, tall}, 1.74, 1.74, {10 + 299 * tall / 2400 * 1.74, 650}}},
+      // 320 x 240: 300 / 240 = 1.25 exactly.
+      {1600, 1200, {{320, 240}, 1.25, 1.25, {210, 250}}, {{320, 240}, 1.25, 1.25, {210, 250}}},
+      // A camera's photo, landscape and portrait, whatever size it is decoded at: landscape as
+      // the one above; portrait 320 x 426.67 covers the frame at 1 and down to 300 / 320.
+      {4000, 3000, {{320, 240}, 1.25, 1.25, {210, 250}}, {{320, 240}, 1.25, 1.25, {210, 250}}},
+      {3000,
+       4000,
+       {{320, 1280 / 3.0}, 1.0, 0.94, {170, 100 + 640 / 3.0}},
+       {{320, 1280 / 3.0}, 1.0, 0.94, {170, 100 + 640 / 3.0}}},
   };
-  CropSession s;
-  for (const ScaleCase& c : cases) {
-    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
-    ASSERT_TRUE(s.crop(s.photo(c.w, c.h)));
-    EXPECT_NEAR(s.pictureScale(), c.start, 1e-9);
-    expectPoint(s.pictureCentre(), {160, 250}, "centred on the frame");
+  struct Run {
+    engine::DeviceProfile device;
+    ScaleExpectation ScaleCase::*expected;
+  };
+  for (const Run& run : {Run{DeviceProfiles::desktop(), &ScaleCase::desktop},
+                         Run{DeviceProfiles::tallIPhone(), &ScaleCase::tallPhone}}) {
+    CropSession s(run.device);
+    for (const ScaleCase& c : cases) {
+      SCOPED_TRACE(run.device.model + " " + std::to_string(c.w) + " x " + std::to_string(c.h));
+      const ScaleExpectation& e = c.*run.expected;
+      ASSERT_TRUE(s.crop(s.photo(c.w, c.h)));
+      EXPECT_NEAR(s.pictureScale(), e.start, 1e-9);
+      const engine::Point centre = s.at({160, 250});
+      expectPoint(s.pictureCentre(), centre, "centred on the frame");
+      // The tree reads boxes to a hundredth.
+      auto b = s.pictureBounds();
+      EXPECT_NEAR(b.width(), e.fitted.w * e.start, 0.01);
+      EXPECT_NEAR(b.height(), e.fitted.h * e.start, 0.01);
 
-    s.person().drag(160, 250, 560, 650);
-    expectPoint(s.pictureCentre(), c.afterDrag, "after the drag");
+      s.person().drag(centre.x, centre.y, centre.x + 400, centre.y + 400);
+      expectPoint(s.pictureCentre(), s.at(e.afterDrag), "after the drag");
 
-    // A pinch above the minimum scales; one that would reach the minimum leaves the scale but
-    // still moves the picture, clamped.
-    const double d = 120, above = c.minimum + 0.05;
-    s.touch(TouchPhase::Began, 100, 250, 1);
-    s.touch(TouchPhase::Began, 100 + d, 250, 2);
-    s.touch(TouchPhase::Moved, 100 + d * above / c.start, 250, 2);
-    EXPECT_NEAR(s.pictureScale(), above, 1e-9);
-    const double below = c.minimum - 0.001;
-    s.touch(TouchPhase::Moved, 100 + d * below / c.start, 250, 2);
-    EXPECT_NEAR(s.pictureScale(), above, 1e-9);
-    s.touch(TouchPhase::Ended, 100 + d * below / c.start, 250, 2);
-    s.touch(TouchPhase::Ended, 100, 250, 1);
-    const auto b = s.pictureBounds();
-    // The tree reads boxes to a hundredth.
-    EXPECT_LE(b.xMin, 10.01);
-    EXPECT_GE(b.xMax, 309.99);
-    EXPECT_LE(b.yMin, 100.01);
-    EXPECT_GE(b.yMax, 399.99);
+      // A pinch above the minimum scales; one that would reach the minimum leaves the scale
+      // but still moves the picture, clamped.
+      const double d = 120, above = e.minimum + 0.05;
+      const double x = s.origin().x + 100, y = centre.y;
+      s.touch(TouchPhase::Began, x, y, 1);
+      s.touch(TouchPhase::Began, x + d, y, 2);
+      s.touch(TouchPhase::Moved, x + d * above / e.start, y, 2);
+      EXPECT_NEAR(s.pictureScale(), above, 1e-9);
+      const double below = e.minimum - 0.001;
+      s.touch(TouchPhase::Moved, x + d * below / e.start, y, 2);
+      EXPECT_NEAR(s.pictureScale(), above, 1e-9);
+      s.touch(TouchPhase::Ended, x + d * below / e.start, y, 2);
+      s.touch(TouchPhase::Ended, x, y, 1);
+      b = s.pictureBounds();
+      const engine::Point frameTopLeft = s.at({10, 100});
+      EXPECT_LE(b.xMin, frameTopLeft.x + 0.01);
+      EXPECT_GE(b.xMax, frameTopLeft.x + 299.99);
+      EXPECT_LE(b.yMin, frameTopLeft.y + 0.01);
+      EXPECT_GE(b.yMax, frameTopLeft.y + 299.99);
 
-    ASSERT_TRUE(s.person().tapName("buttons/annuleren"));
+      ASSERT_TRUE(s.person().tapName("buttons/annuleren"));
+    }
   }
 }
 
@@ -258,20 +327,27 @@ TEST(PhotoChoiceTest, DoubleTapZoomsInAroundTheFingerAndBackToTheFirstScaleUncla
 }
 
 TEST(PhotoChoiceTest, RotateTurnsAQuarterClockwiseWhileTheClampKeepsTheUnrotatedSize) {
-  CropSession s;
-  ASSERT_TRUE(s.crop(s.photo(1000, 800)));
-  ASSERT_TRUE(s.person().tapName("button_roteren"));
-  auto b = s.pictureBounds();
-  EXPECT_NEAR(b.width(), 800, 0.01);
-  EXPECT_NEAR(b.height(), 1000, 0.01);
-  expectPoint(s.pictureCentre(), {160, 250}, "turned about its centre");
+  for (const auto& device : {DeviceProfiles::desktop(), DeviceProfiles::tallIPhone()}) {
+    SCOPED_TRACE(device.model + " " + std::to_string(device.pixelHeight));
+    CropSession s(device);
+    // Fitted to 320 x 256 and shown at 1.18: 377.6 x 302.08.
+    ASSERT_TRUE(s.crop(s.photo(1000, 800)));
+    ASSERT_TRUE(s.person().tapName("button_roteren"));
+    auto b = s.pictureBounds();
+    EXPECT_NEAR(b.width(), 302.08, 0.01);
+    EXPECT_NEAR(b.height(), 377.6, 0.01);
+    const engine::Point centre = s.at({160, 250});
+    expectPoint(s.pictureCentre(), centre, "turned about its centre");
 
-  s.person().drag(160, 250, 560, 650);
-  expectPoint(s.pictureCentre(), {510, 500}, "clamped as if unturned");
+    // Turned, the clamp would give (10 + 151.04, 100 + 188.8).
+    s.person().drag(centre.x, centre.y, centre.x + 400, centre.y + 400);
+    expectPoint(s.pictureCentre(), s.at({10 + 188.8, 100 + 151.04}), "clamped as if unturned");
 
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(s.person().tapName("button_roteren"));
-  b = s.pictureBounds();
-  EXPECT_NEAR(b.width(), 1000, 0.01);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(s.person().tapName("button_roteren"));
+    b = s.pictureBounds();
+    EXPECT_NEAR(b.width(), 377.6, 0.01);
+    EXPECT_NEAR(b.height(), 302.08, 0.01);
+  }
 }
 
 // Back where the page has them once the overlay is gone (the sign-in fields lie under the
@@ -319,6 +395,48 @@ void expectSavedSquareShowsTheFrame(CropSession& s, const fs::path& saved) {
     }
   }
   EXPECT_LT(sum / count, 4.0);
+}
+
+// The square saved from a photo in squares of `cell` pixels shows the photo's part that the
+// frame of side 300 held: `perUnit` photo pixels to a unit of the frame, the frame's top-left
+// corner on the photo's pixel `corner`. Read at the middle of each square that lies in the
+// frame clear of its outline.
+void expectSavedSquareShowsThePhoto(const fs::path& saved, int cell, double perUnit,
+                                    engine::Point corner) {
+  const auto picture = engine::ImageStore::decodeFile(saved);
+  ASSERT_TRUE(picture);
+  cairo_surface_t* surface = picture->surface();
+  cairo_surface_flush(surface);
+  const unsigned char* pixels = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const double pixelsPerUnit = picture->pixelWidth() / 300.0;
+  const double first = std::floor(corner.x / cell) * cell + cell / 2.0;
+  std::string wrong;
+  for (double py = std::floor(corner.y / cell) * cell + cell / 2.0; py < corner.y + 300 * perUnit;
+       py += cell) {
+    for (double px = first; px < corner.x + 300 * perUnit; px += cell) {
+      const double ux = (px - corner.x) / perUnit, uy = (py - corner.y) / perUnit;
+      if (ux < 2 || uy < 2 || ux > 298 || uy > 298) continue;
+      // Cairo's RGB24 lies blue, green, red in memory.
+      const unsigned char* p = pixels + static_cast<int>(uy * pixelsPerUnit) * stride +
+                               static_cast<int>(ux * pixelsPerUnit) * 4;
+      int nearest = 0;
+      double best = INFINITY;
+      for (int i = 0; i < 4; ++i) {
+        const double d = std::abs(p[2] - 255 * kColours[i][0]) +
+                         std::abs(p[1] - 255 * kColours[i][1]) +
+                         std::abs(p[0] - 255 * kColours[i][2]);
+        if (d < best) {
+          best = d;
+          nearest = i;
+        }
+      }
+      if (nearest != colourAt(px, py, cell))
+        wrong +=
+            " (" + std::to_string(std::lround(px)) + ", " + std::to_string(std::lround(py)) + ")";
+    }
+  }
+  EXPECT_EQ(wrong, "") << "squares of the photo shown in another colour";
 }
 
 TEST(PhotoChoiceTest, UseSavesTheFramedSquareAndTheScreenShowsItUnderTheMask) {
@@ -392,6 +510,33 @@ TEST(PhotoChoiceTest, OnALetterboxedScreenTheFrameAndTheCaptureMoveWithTheVisibl
   s.harness.engine().render();
   ASSERT_TRUE(s.person().tapName("buttons/gebruiken"));
   expectSavedSquareShowsTheFrame(s, s.harness.documentsDir() / name);
+}
+
+TEST(PhotoChoiceTest, ACameraPhotoStartsWithItsWholeShortSideInTheFrameAndIsSavedSo) {
+  for (const auto& device : {DeviceProfiles::desktop(), DeviceProfiles::tallIPhone()}) {
+    SCOPED_TRACE(device.model + " " + std::to_string(device.pixelHeight));
+    CropSession s(device);
+    // Squares of 250 pixels are 25 units on the screen: their colours read back from the
+    // saved square through its JPEG.
+    const int cell = 250;
+    ASSERT_TRUE(s.crop(s.photo(4000, 3000, cell)));
+    const std::string name = s.cropped;
+    // Fitted to 320 x 240 and shown at 1.25: 400 x 300, its whole height in the frame and
+    // 50 units of its width beyond each side.
+    const auto b = s.pictureBounds();
+    const engine::Point frame = s.at({10, 100});
+    EXPECT_NEAR(b.yMin, frame.y, 0.01);
+    EXPECT_NEAR(b.yMax, frame.y + 300, 0.01);
+    EXPECT_NEAR(b.xMin, frame.x - 50, 0.01);
+    EXPECT_NEAR(b.xMax, frame.x + 350, 0.01);
+
+    s.harness.engine().render();
+    ASSERT_TRUE(s.person().tapName("buttons/gebruiken"));
+    const fs::path saved = s.harness.documentsDir() / name;
+    expectSavedSquareShowsTheFrame(s, saved);
+    // 4000 pixels over 400 units; the frame starts 50 units, 500 pixels, into the photo.
+    expectSavedSquareShowsThePhoto(saved, cell, 10, {500, 0});
+  }
 }
 
 }  // namespace
