@@ -90,6 +90,7 @@ double WritingExerciseScreen::layOutWritingPage(double cursor) {
     box.height = kBoxHeight;
     box.firstText = kPlaceholders[i];
     box.placeholder = kPlaceholders[i];
+    box.placeholderColor = kGreyFieldText;
     box.byteLimit = kByteLimit;
     box.shift = kShift[i];
     box.alpha = 1;
@@ -174,6 +175,7 @@ void WritingExerciseScreen::resetFields() {
   for (std::size_t i = 0; i < kBoxes; ++i) {
     PageField& f = fields().at(i);
     if (f.field->text().empty()) f.field->setText(f.props.placeholder);
+    ScreenFields::colourShownText(f);
   }
   // Every box fades back in.
   const engine::FieldPtr& box1 = fields().at(0).field;

@@ -12,7 +12,6 @@ namespace {
 constexpr const char* kBackground = "images/background_profiel.png";
 constexpr double kBackgroundX = 17, kBackgroundW = 280, kBackgroundH = 459;
 constexpr double kCursorAfterBackground = 479;
-const engine::Color kFieldText{127, 127, 127};
 
 // What a field of tab 1 takes: an e-mail keyboard, several lines, or a masked password.
 enum class Entry { Email, Lines, Secret };
@@ -125,7 +124,7 @@ double ProfielIngelogdScreen::layOutProfilePage(double cursor) {
     props.shift = row.shift;
     props.hiddenAtOnce = row.hiddenAtOnce;
     props.alpha = 0;
-    props.textColor = kFieldText;
+    props.textColor = kGreyFieldText;
     // The background picture draws the boxes.
     props.hasBackground = false;
     addField(props);

@@ -15,7 +15,6 @@ constexpr double kFieldX = 152;
 constexpr double kFieldW = 130;
 constexpr double kFieldH = 20;
 constexpr std::size_t kByteLimit = 250;
-const engine::Color kFieldText{127, 127, 127};
 
 // The photo and what lies over it, in page coordinates.
 constexpr double kPhotoX = 142, kPhotoY = 867, kPhotoSide = 118;
@@ -77,7 +76,7 @@ void ProfielScreen::addPageField(const std::string& name, double y, bool secure,
   props.shift = shift;
   if (!hiddenAtOnce.empty()) props.hiddenAtOnce = {hiddenAtOnce};
   props.alpha = 0;
-  props.textColor = kFieldText;
+  props.textColor = kGreyFieldText;
   // The block pictures draw the boxes.
   props.hasBackground = false;
   addField(props);

@@ -260,6 +260,7 @@ void SceneFrame::onFieldEvent(PageField& field, const engine::FieldEvent& event)
     case engine::FieldPhase::Ended:
       if (!field.props.placeholder.empty() && field.field->text().empty())
         field.field->setText(field.props.placeholder);
+      ScreenFields::colourShownText(field);
       break;
     case engine::FieldPhase::Submitted:
       break;
@@ -277,6 +278,7 @@ void SceneFrame::beginEditing(PageField& field) {
   }
   if (!field.props.placeholder.empty() && field.field->text() == field.props.placeholder)
     field.field->setText("");
+  ScreenFields::colourShownText(field);
   groupYAtEditStart_ = content_->y();
   shiftPage(field.props.shift, params_.editShift.durationMs);
   for (const std::string& name : field.props.hiddenAtOnce)

@@ -31,8 +31,9 @@ PageField& ScreenFields::add(const FieldSpec& props, engine::FieldListener liste
   field->setAlpha(props.alpha);
   field->setListener(std::move(listener));
 
-  auto entry = std::make_unique<PageField>(PageField{field, props, y, y});
+  auto entry = std::make_unique<PageField>(PageField{field, props, y, y, field->textColor()});
   fields_.push_back(std::move(entry));
+  colourShownText(*fields_.back());
   app_.activeTextBoxes().add(field, props.placeholder);
   return *fields_.back();
 }
@@ -94,6 +95,13 @@ void ScreenFields::applyByteLimit(const PageField& f) {
   const std::size_t limit = f.props.byteLimit;
   if (limit == 0 || f.field->text().size() <= limit) return;
   f.field->setText(engine::cutToBytes(f.field->text(), limit));
+}
+
+void ScreenFields::colourShownText(const PageField& f) {
+  const bool showsPlaceholder =
+      !f.props.placeholder.empty() && f.field->text() == f.props.placeholder;
+  f.field->setTextColor(showsPlaceholder && f.props.placeholderColor ? *f.props.placeholderColor
+                                                                     : f.typedColor);
 }
 
 }  // namespace mivara

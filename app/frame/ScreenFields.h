@@ -15,6 +15,10 @@ namespace mivara {
 class App;
 class SceneStash;
 
+// The grey of the account screens' typed text, and of the prompts that stand in a field while
+// nothing is typed there.
+inline constexpr engine::Color kGreyFieldText{127, 127, 127};
+
 // A native field as a screen's page gives it, in page coordinates (the ContentGroup's, with its
 // y at 0) before the native-field corrections.
 struct FieldSpec {
@@ -35,6 +39,9 @@ struct FieldSpec {
   std::vector<std::string> hiddenAtOnce;
   double alpha = 0;  // when built
   std::optional<engine::Color> textColor;
+  // The colour of the placeholder while the field shows it, so it reads as a prompt; the
+  // field's own text keeps textColor. None: the placeholder looks like typed text.
+  std::optional<engine::Color> placeholderColor;
   bool hasBackground = true;
   std::optional<engine::FieldFont> font;  // `fontTextObject` when not given
 };
@@ -46,6 +53,8 @@ struct PageField {
   FieldSpec props;
   double relYholder = 0;
   double yOrigineel = 0;
+  // The colour the field's own text is drawn in.
+  engine::Color typedColor;
 };
 
 // The native fields one screen made and registered in `activeTextBoxes`; nothing here ever
@@ -81,6 +90,10 @@ class ScreenFields {
 
   // Cuts the field's text to its byte limit and writes it back when it was longer.
   static void applyByteLimit(const PageField& field);
+  // Gives the field the colour of what it shows: the placeholder's colour while its text is
+  // its placeholder, else the typed colour. Called wherever the placeholder is put in or taken
+  // out, never while typing, so a typed text never changes colour under the finger.
+  static void colourShownText(const PageField& field);
 
  private:
   void unregister(const engine::NativeField* field);

@@ -58,6 +58,12 @@ double Sketch::textWidth(const std::string& text, const std::string& font, doubl
   return layout ? layout->width() : 0;
 }
 
+double Sketch::textHeight(const std::string& text, const std::string& font, double size,
+                          double wrapWidth) const {
+  auto layout = display_.fonts().layout({text, font, size, wrapWidth, engine::TextAlign::Left});
+  return layout ? layout->height() : 0;
+}
+
 std::shared_ptr<engine::TextObject> Sketch::label(const std::string& text, const LabelStyle& style,
                                                   double x, double y, double w, double h) {
   const double room = w - 2 * style.padding;

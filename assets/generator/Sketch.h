@@ -50,6 +50,9 @@ class Sketch {
   std::shared_ptr<engine::TextObject> label(const std::string& text, const LabelStyle& style,
                                             double x, double y, double w, double h);
   double textWidth(const std::string& text, const std::string& font, double size) const;
+  // The height of the text wrapped at the given width, measured without drawing it.
+  double textHeight(const std::string& text, const std::string& font, double size,
+                    double wrapWidth) const;
   // A picture already written to the resource directory (the "@2" file when drawing at 2x).
   // Throws when it is missing, so a preview never hides an absent picture.
   std::shared_ptr<engine::ImageObject> image(const std::string& name, double x, double y, double w,

@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "assets/generator/Palette.h"
@@ -20,6 +21,24 @@ namespace {
 
 namespace sh = shapes;
 
+// The same sizes on every card: the title and the line under it stay one line each, at one
+// size for the whole set, so the cards read alike in a feed. A text too long for its line
+// stops the build instead of shrinking.
+constexpr double kEmblemY = 84, kEmblemSize = 84;
+constexpr double kTitleTop = 132, kTitleHeight = 26, kTitleSize = 18;
+constexpr double kLineTop = 158, kLineHeight = 20, kLineSize = 13;
+// Both lines keep clear of the thumbnail's ring below y 182 on the left.
+constexpr double kTextMargin = 30;
+
+void fixedLabel(Sketch& s, const std::string& text, const LabelStyle& style, double y, double h) {
+  const double room = s.width() - 2 * kTextMargin;
+  const double width = s.textWidth(text, style.font, style.size);
+  if (width > room)
+    throw std::runtime_error("\"" + text + "\" is " + std::to_string(width - room) +
+                             " units too wide for its card");
+  s.label(text, style, kTextMargin, y, room, h);
+}
+
 void drawDone(Sketch& s, const ExerciseLook& look) {
   const double w = s.width(), h = s.height();
   const engine::Color colour = look.colour;
@@ -29,7 +48,7 @@ void drawDone(Sketch& s, const ExerciseLook& look) {
     sh::fill(cr, palette::withAlpha(palette::white, 0.12));
     sh::circle(cr, 20, h - 20, 60);
     sh::fill(cr, palette::withAlpha(palette::white, 0.08));
-    emblems::draw(cr, id, w / 2, 86, 88,
+    emblems::draw(cr, id, w / 2, kEmblemY, kEmblemSize,
                   {palette::white, palette::withAlpha(palette::white, 0.22),
                    palette::lighter(palette::orange, 0.1)});
     // The ribbon "Oefening gedaan" with its tick.
@@ -48,16 +67,14 @@ void drawDone(Sketch& s, const ExerciseLook& look) {
   s.label("Oefening gedaan", ribbon, 39, 12, 94, 24);
   LabelStyle title;
   title.font = "FSMe-Bold";
-  title.size = 20;
-  title.minSize = 14;
+  title.size = kTitleSize;
   title.colour = palette::white;
-  s.label(look.title, title, 20, 138, w - 40, 28);
+  fixedLabel(s, look.title, title, kTitleTop, kTitleHeight);
   LabelStyle line;
   line.font = "FS Me";
-  line.size = 13;
-  line.minSize = 10;
+  line.size = kLineSize;
   line.colour = palette::white;
-  s.label(look.doneLine, line, 60, 166, w - 120, 20);
+  fixedLabel(s, look.doneLine, line, kLineTop, kLineHeight);
 }
 
 }  // namespace

@@ -21,11 +21,16 @@ const engine::Color kNote = palette::lighter(palette::brown, 0.25);
 }  // namespace
 
 void exercisePanel(Sketch& s) {
-  const double w = s.width(), h = s.height();
-  s.paint([w, h](cairo_t* cr) {
-    sh::roundedRectPath(cr, 1, 2, w - 2, h - 2, 10);
+  // The shadow takes the picture's last 2 units.
+  exercisePanel(s, s.height() - 2);
+}
+
+void exercisePanel(Sketch& s, double panelHeight) {
+  const double w = s.width();
+  s.paint([w, panelHeight](cairo_t* cr) {
+    sh::roundedRectPath(cr, 1, 2, w - 2, panelHeight, 10);
     sh::fill(cr, palette::withAlpha(palette::shadow, 0.12));
-    sh::roundedRectPath(cr, 0, 0, w, h - 2, 10);
+    sh::roundedRectPath(cr, 0, 0, w, panelHeight, 10);
     sh::fill(cr, palette::white);
   });
 }
@@ -36,8 +41,11 @@ void headingPanel(Sketch& s, const std::string& title, const std::string& line) 
   s.text(line, "FS Me", 13, palette::brown, ExercisePage::kMargin, 37);
 }
 
-ExercisePage::ExercisePage(Sketch& sketch) : s_(sketch) {
-  exercisePanel(s_);
+ExercisePage::ExercisePage(Sketch& sketch) : ExercisePage(sketch, sketch.height() - 2) {}
+
+ExercisePage::ExercisePage(Sketch& sketch, double panelHeight)
+    : s_(sketch), panelHeight_(panelHeight) {
+  exercisePanel(s_, panelHeight_);
 }
 
 double ExercisePage::textBlock(const std::string& text, const std::string& font, double size,
@@ -82,8 +90,7 @@ void ExercisePage::note(const std::string& text) {
 }
 
 void ExercisePage::finish(double bottomMargin) const {
-  // The panel ends 2 units above the picture's bottom, over its shadow.
-  const double limit = s_.height() - 2 - bottomMargin;
+  const double limit = panelHeight_ - bottomMargin;
   if (y_ > limit)
     throw std::runtime_error("the text runs past the panel by " + std::to_string(y_ - limit) +
                              " units");

@@ -17,6 +17,9 @@ class ExercisePage {
 
   // Draws the panel over the whole picture.
   explicit ExercisePage(Sketch& sketch);
+  // Draws a panel that ends panelHeight below the picture's top, for a page whose foot holds
+  // parts of the screen that lie on the background.
+  ExercisePage(Sketch& sketch, double panelHeight);
 
   double cursor() const { return y_; }
   void moveTo(double y) {
@@ -43,13 +46,16 @@ class ExercisePage {
                    const engine::Color& colour, double x, double width);
 
   Sketch& s_;
+  double panelHeight_;
   double y_ = kMargin;
   double headingRoom_ = 0;
   bool first_ = true;
 };
 
-// Draws the white panel with its soft shadow alone, for pictures that lay out their own parts.
+// Draws the white panel with its soft shadow alone, for pictures that lay out their own parts:
+// over the whole picture, or ending panelHeight below its top.
 void exercisePanel(Sketch& s);
+void exercisePanel(Sketch& s, double panelHeight);
 // The short heading picture above a page's own parts: a title and one line under it.
 void headingPanel(Sketch& s, const std::string& title, const std::string& line);
 

@@ -100,12 +100,8 @@ void mat(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void drawBlock(Sketch& s) {
-  const double w = s.width();
-  s.paint([w](cairo_t* cr) {
-    sh::roundedRectPath(cr, 1, 2, w - 2, kPanelBottom, 10);
-    sh::fill(cr, palette::withAlpha(palette::shadow, 0.12));
-    sh::roundedRectPath(cr, 0, 0, w, kPanelBottom, 10);
-    sh::fill(cr, palette::white);
+  exercisePanel(s, kPanelBottom);
+  s.paint([](cairo_t* cr) {
     mat(cr, kSquareX - kBlockX, kSquareY - kBlockY, kSquareSide, kSquareSide);
     mat(cr, kBoxX - kBlockX, kBoxY - kBlockY, kBoxW, kBoxH);
   });

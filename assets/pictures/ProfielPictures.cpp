@@ -7,7 +7,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -119,20 +121,21 @@ void drawRegisterBlock(Sketch& s) {
   fieldRow(s, kRegisterTop, 745, "E-mailadres");
   fieldRow(s, kRegisterTop, 785, "Wachtwoord");
   fieldRow(s, kRegisterTop, 825, "Nog een keer");
-  // The password rule, small, under the last box.
-  LabelStyle hint;
-  hint.font = "FS Me";
-  hint.size = 10;
-  hint.minSize = 9;
-  hint.colour = palette::lighter(palette::brown, 0.25);
-  hint.align = engine::TextAlign::Left;
-  s.label("Je wachtwoord: minstens 8 tekens, met een letter en een cijfer.", hint, 15,
-          825 + kFieldH - kRegisterTop + 2, w - 30, 16);
-  // Beside the photo placeholder at (140, 865), 124 x 122 on the page.
-  const double photoY = 865 - kRegisterTop;
-  s.text("Profielfoto", "FSMe-Bold", 12, palette::brown, 15, photoY + 34);
-  paragraph(s, "Mag ook later. Tik op het vak om een foto te kiezen.", 15, photoY + 52, 100, 11,
-            "FS Me", palette::lighter(palette::brown, 0.2));
+  // Under the labels, left of the photo placeholder at (140, 865), 124 x 122 on the page:
+  // the password rule, then what the photo is for. The column keeps the panel's margin on
+  // the left and clear of the placeholder's frame on the right.
+  const double photoX = 140 - kBlockX, photoY = 865 - kRegisterTop;
+  const double columnW = photoX - 8 - 15;
+  const engine::Color quiet = palette::lighter(palette::brown, 0.2);
+  double y = paragraph(s, "Je wachtwoord heeft minstens 8 tekens, met een letter en een cijfer.",
+                       15, 825 + kFieldH - kRegisterTop + 8, columnW, 12, "FS Me", quiet);
+  y = std::max(y + 14, photoY + 34);
+  s.text("Profielfoto", "FSMe-Bold", 12, palette::brown, 15, y);
+  y = paragraph(s, "Mag ook later. Tik op het vak om een foto te kiezen.", 15, y + 18, columnW, 12,
+                "FS Me", quiet);
+  // The registration button lies at (184, 1012) on the page, right of the column.
+  if (y > s.height() - 2 - ExercisePage::kMargin)
+    throw std::runtime_error("the photo's words run past the block");
 }
 
 // A head and shoulders in soft blue, the sign of a profile without a photo.

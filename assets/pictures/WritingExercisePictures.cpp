@@ -4,7 +4,9 @@
 //
 // The writing page lies at x 4 with its top at page y 90 (content top 90 with `topY` 0); the
 // boxes lie at fixed page places (25, 200), (25, 320) and (25, 440), 260 x 85, so each frame
-// is drawn at the box's page place less the picture's corner.
+// is drawn at the box's page place less the picture's corner. The mark-done row follows the
+// picture's bottom, and its text, centred 17 below it, reaches up into the picture; the panel
+// ends above that text, so the text stands whole on the background.
 
 #include <cairo.h>
 
@@ -32,6 +34,14 @@ constexpr std::array<double, 3> kBoxY = {200, 320, 440};
 // Where the text above the first frame has to end.
 constexpr double kIntroBottom = kBoxY[0] - kPictureTop - 6;
 constexpr double kMat = 3;
+// The mark-done text as the screen sets it under the picture: its centre 17 below the
+// picture's bottom, wrapped at 150 in the regular face at 12.
+constexpr const char* kMarkDoneText = "Post op de moodwall dat ik deze oefening heb gedaan";
+constexpr double kMarkDoneCentreBelow = 17, kMarkDoneWidth = 150, kMarkDoneSize = 12;
+// Background kept between the panel's bottom and the mark-done text.
+constexpr double kGapAboveMarkDone = 6;
+// White kept under the last frame's mat.
+constexpr double kPanelBelowLastMat = 12;
 constexpr double kRoomForMotif = 50;
 const engine::Color kMatFill = palette::lighter(palette::blue, 0.7);
 const engine::Color kMatEdge = palette::lighter(palette::blue, 0.35);
@@ -104,11 +114,22 @@ void drawReading(Sketch& s, const ReadingText& text, const Motif& motif) {
   }
 }
 
-// The writing page: the task above the frames, a frame under each box, a line under the last.
-void drawWriting(Sketch& s, const std::string& heading, const std::string& task,
-                 const std::string& closing, const Mark& mark) {
+// Where the panel of the writing page ends: a little below the last frame, and clear of the
+// mark-done text that reaches up from the picture's bottom.
+double writingPanelHeight(const Sketch& s) {
+  const double height = kBoxY[2] + kBoxH + kMat - kPictureTop + kPanelBelowLastMat;
+  const double textHeight = s.textHeight(kMarkDoneText, "FS Me", kMarkDoneSize, kMarkDoneWidth);
+  const double textTop = s.height() + kMarkDoneCentreBelow - textHeight / 2;
+  if (height + kGapAboveMarkDone > textTop)
+    throw std::runtime_error("the panel runs into the mark-done text by " +
+                             std::to_string(height + kGapAboveMarkDone - textTop) + " units");
+  return height;
+}
+
+// The writing page: the task above the frames and a frame under each box.
+void drawWriting(Sketch& s, const std::string& heading, const std::string& task, const Mark& mark) {
   // The motif stands beside each box here, so the heading has the full width.
-  ExercisePage page(s);
+  ExercisePage page(s, writingPanelHeight(s));
   page.heading(heading);
   page.paragraph(task);
   if (page.cursor() > kIntroBottom) throw std::runtime_error("the task runs into the first box");
@@ -126,9 +147,6 @@ void drawWriting(Sketch& s, const std::string& heading, const std::string& task,
       mark(cr, x + kBoxW + 11.5, y + kBoxH / 2);
     });
   }
-  page.moveTo(kBoxY[2] + kBoxH - kPictureTop + kMat + 4);
-  page.note(closing);
-  page.finish(4);
 }
 
 const ReadingText kCountyIntro = {
@@ -152,7 +170,7 @@ const ReadingText kCountyInfo = {
      "Moeilijke gevoelens hoeven niet weg. Ze mogen er zijn. Dit is een klein tegenwicht, "
      "naast alles wat zwaar is."},
     "Tips",
-    {"Kies een vast moment, bijvoorbeeld ’s avonds voor het slapen.",
+    {"Kies een vast moment, bijvoorbeeld ’s\u00a0avonds voor het slapen.",
      "Klein is goed genoeg: een warm bad, een lief berichtje, de geur van koffie.",
      "Schrijf erbij waarom je er dankbaar voor bent. Zo beleef je het nog even opnieuw.",
      "Lukt het een dag niet? Dat is niet erg. Probeer het een andere keer."}};
@@ -180,8 +198,6 @@ const ReadingText kDrieInfo = {
      "Weet je even niets? Denk aan iets wat je zag, hoorde, proefde of voelde.",
      "Iets kleins telt net zo goed als iets groots."}};
 
-const char* kClosing = "Eén of twee dingen mag ook.";
-
 }  // namespace
 
 void addWritingExercisePictures(PictureRegistry& registry) {
@@ -191,8 +207,9 @@ void addWritingExercisePictures(PictureRegistry& registry) {
       {"images/countyb_b.png", 303, 516, [](Sketch& s) { drawReading(s, kCountyInfo, stars); }});
   registry.add({"images/countyb_c.png", 304, 467, [](Sketch& s) {
                   drawWriting(s, "Waar ben je dankbaar voor?",
-                              "Schrijf tot drie dingen op. Tik op een vak om te beginnen.",
-                              kClosing, star);
+                              "Schrijf één, twee of drie dingen op. Tik op een vak om te "
+                              "beginnen.",
+                              star);
                 }});
   registry.add(
       {"images/driepos_a.png", 303, 343, [](Sketch& s) { drawReading(s, kDrieIntro, hearts); }});
@@ -200,9 +217,9 @@ void addWritingExercisePictures(PictureRegistry& registry) {
       {"images/driepos_b.png", 303, 485, [](Sketch& s) { drawReading(s, kDrieInfo, hearts); }});
   registry.add({"images/driepos_c.png", 304, 464, [](Sketch& s) {
                   drawWriting(s, "Wat ging er vandaag goed?",
-                              "Schrijf drie dingen op die goed gingen. Tik op een vak om te "
+                              "Eén, twee of drie dingen: alles telt. Tik op een vak om te "
                               "beginnen.",
-                              kClosing, heart);
+                              heart);
                 }});
 }
 
