@@ -487,6 +487,34 @@ TEST_F(PostComposerTest, TheBoxHidesUnderOverlaysKeepsTheWallAtAResumeAndGoesWit
   EXPECT_TRUE(field->isRemoved());
 }
 
+// What a person sees afterwards: a tap on the banner loads the wall from the top with the new
+// post first; a post kept to the own board stays off the wall.
+TEST_F(PostComposerTest, AfterTheBannerIsTappedTheNewPostLeadsTheWallUnlessKeptToTheBoard) {
+  openWall();
+  for (const bool onlyMe : {false, true}) {
+    SCOPED_TRACE(onlyMe ? "kept to the own board" : "for everyone");
+    openComposer();
+    write(onlyMe ? "Alleen voor mij" : "Voor iedereen");
+    choose(photo(onlyMe ? "prive" : "open", 0.5, 0.8, 0.4));
+    if (composer().keepsToOwnBoard() != onlyMe) {
+      ASSERT_TRUE(person().tapName("visibilitySwitch"));
+    }
+    pressAndWait();
+    ASSERT_TRUE(person().pressAlertButton("Ok"));
+    wait(PostComposer::kSlideMs + 40);
+    ASSERT_TRUE(person().tapText("Er zijn nieuwe berichten, druk hier"));
+    ASSERT_TRUE(person().waitForNetwork());
+    wait(400);
+    const std::string id = std::to_string(service().stored().posts().back().id);
+    ASSERT_FALSE(feed().cards(1).empty());
+    if (onlyMe) {
+      EXPECT_NE(feed().cards(1)[0]->postId(), id);
+    } else {
+      EXPECT_EQ(feed().cards(1)[0]->postId(), id);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, PostComposerFrameTest,
                          testing::Values(DeviceProfiles::desktop(), DeviceProfiles::tallIPhone()),
                          [](const auto& device) { return device.index == 0 ? "Desktop" : "Tall"; });
