@@ -13,6 +13,7 @@
 #include "assets/generator/Sketch.h"
 #include "assets/pictures/Buttons.h"
 #include "assets/pictures/Families.h"
+#include "assets/pictures/FieldBoxes.h"
 
 namespace assets {
 
@@ -35,17 +36,6 @@ void drawPanel(Sketch& s) {
                          {{0, palette::withAlpha(palette::shadow, 0.22)},
                           {1, palette::withAlpha(palette::shadow, 0)}});
     sh::fillRect(cr, 0, h - 5, w, 1, palette::panelEdge);
-  });
-}
-
-// The white box the text box lies over (a native box 270 x 65 at 6, 10 of it).
-void drawTextBacking(Sketch& s) {
-  s.paint([w = s.width(), h = s.height()](cairo_t* cr) {
-    sh::roundedRectPath(cr, 1, 1.5, w - 2, h - 2, 8);
-    sh::fill(cr, palette::withAlpha(palette::shadow, 0.12));
-    sh::roundedRectPath(cr, 1, 1, w - 2, h - 2.5, 8);
-    sh::fillPreserve(cr, palette::white);
-    sh::stroke(cr, palette::lighter(palette::brown, 0.55), 1);
   });
 }
 
@@ -129,7 +119,8 @@ void drawVisibilitySheet(Sketch& s) {
 
 void addComposerPictures(PictureRegistry& registry) {
   registry.add({"images/background_newpost.png", 320, 395, drawPanel});
-  registry.add({"images/background_tekstpost.png", 280, 80, drawTextBacking});
+  // The white box the text box lies over (a native box 270 x 65 at 6, 10 of it).
+  registry.add({"images/background_tekstpost.png", 280, 80, [](Sketch& s) { drawTextArea(s, 8); }});
   registry.add({"images/button_foto.png", static_cast<int>(kWindowW), static_cast<int>(kWindowH),
                 drawNoPhoto});
   registry.add({"images/masker_foto_nieuwepost.png", 280, 100, drawPhotoFrame});

@@ -23,4 +23,14 @@ void drawFieldBox(Sketch& s, double x, double y, double w, double h, const std::
   s.label(label, style, labelX, y, x - labelX - 6, 20);
 }
 
+void drawTextArea(Sketch& s, double radius) {
+  s.paint([w = s.width(), h = s.height(), radius](cairo_t* cr) {
+    shapes::roundedRectPath(cr, 1, 1.5, w - 2, h - 2, radius);
+    shapes::fill(cr, palette::withAlpha(palette::shadow, 0.12));
+    shapes::roundedRectPath(cr, 1, 1, w - 2, h - 2.5, radius);
+    shapes::fillPreserve(cr, palette::white);
+    shapes::stroke(cr, palette::lighter(palette::brown, 0.55), 1);
+  });
+}
+
 }  // namespace assets

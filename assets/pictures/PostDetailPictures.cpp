@@ -12,6 +12,7 @@
 #include "assets/pictures/Buttons.h"
 #include "assets/pictures/Families.h"
 #include "assets/pictures/FeedCard.h"
+#include "assets/pictures/FieldBoxes.h"
 
 namespace assets {
 
@@ -40,17 +41,6 @@ void drawFormBackground(Sketch& s) {
     sh::verticalGradient(cr, 0, 0, w, h, {{0, palette::panelTop}, {1, palette::panelBottom}});
     sh::fillRect(cr, 0, 0, w, 1, palette::panelEdge);
     sh::fillRect(cr, 0, h - 1, w, 1, palette::panelEdge);
-  });
-}
-
-// The white box the reaction box lies over (a native box 290 x 60 at 10, 5 of it).
-void drawTextArea(Sketch& s) {
-  s.paint([w = s.width(), h = s.height()](cairo_t* cr) {
-    sh::roundedRectPath(cr, 1, 1.5, w - 2, h - 2, 7);
-    sh::fill(cr, palette::withAlpha(palette::shadow, 0.12));
-    sh::roundedRectPath(cr, 1, 1, w - 2, h - 2.5, 7);
-    sh::fillPreserve(cr, palette::white);
-    sh::stroke(cr, palette::lighter(palette::brown, 0.55), 1);
   });
 }
 
@@ -108,7 +98,8 @@ void addPostDetailPictures(PictureRegistry& registry) {
   registry.add({"images/masker_profiel_post.png", 89, 89,
                 [](Sketch& s) { drawPhotoMask(s, 87, 7, 3, 82); }});
   registry.add({"images/background_reageren.png", 320, 173, drawFormBackground});
-  registry.add({"images/reageren_tekstvak.png", 310, 70, drawTextArea});
+  // The white box the reaction box lies over (a native box 290 x 60 at 10, 5 of it).
+  registry.add({"images/reageren_tekstvak.png", 310, 70, [](Sketch& s) { drawTextArea(s, 7); }});
   const ToggleLook toggles[] = {
       {"like", "icon_like", "leuk"},
       {"prikbord", "icon_prikborden", "prikbord"},

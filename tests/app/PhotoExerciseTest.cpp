@@ -3,15 +3,12 @@
 // after a stored save, and what a failed upload leaves for the next press.
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/render/Canvas.h"
-#include "engine/render/JpegFile.h"
+#include "PlainPhoto.h"
 #include "exercises/PhotoExerciseScreen.h"
 #include "tests/app/SignedInExercise.h"
 
@@ -67,14 +64,8 @@ class PhotoExerciseTest : public testing::Test {
   }
   // A plain photo of that colour, where a picker can deliver it from.
   fs::path photo(const std::string& name, double r, double g, double b) {
-    const fs::path file = s.harness.documentsDir().parent_path() / (name + ".jpg");
-    engine::Canvas canvas(400, 300);
-    cairo_t* cr = cairo_create(canvas.surface());
-    cairo_set_source_rgb(cr, r, g, b);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    EXPECT_TRUE(engine::writeJpeg(canvas, file.string(), 90));
-    return file;
+    return writePlainPhoto(s.harness.documentsDir().parent_path() / (name + ".jpg"), 400, 300, r, g,
+                           b);
   }
   // Chooses a photo through the square and the crop overlay, kept with "gebruiken" or thrown
   // away with "annuleren"; the picture name the picker wrote under.

@@ -2,18 +2,15 @@
 // photo through the photo choice and the crop overlay, what a press on "plaatsen" sends and
 // tells, the photo's upload after a stored post and what a failed upload leaves for the next
 // press, the Facebook step, and the box under overlays, at a resume and when the wall is left.
-#include <cairo.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "FeedTest.h"
+#include "PlainPhoto.h"
 #include "app/state/ScreenIds.h"
 #include "engine/backends/headless/HeadlessFacebook.h"
-#include "engine/render/Canvas.h"
-#include "engine/render/JpegFile.h"
 
 namespace mivaratest {
 namespace {
@@ -70,14 +67,8 @@ class PostComposerTest : public FeedTest {
   }
   // A plain photo of that colour, where a picker can deliver it from.
   fs::path photo(const std::string& name, double r, double g, double b) {
-    const fs::path file = harness().documentsDir().parent_path() / (name + ".jpg");
-    engine::Canvas canvas(400, 300);
-    cairo_t* cr = cairo_create(canvas.surface());
-    cairo_set_source_rgb(cr, r, g, b);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    EXPECT_TRUE(engine::writeJpeg(canvas, file.string(), 90));
-    return file;
+    return writePlainPhoto(harness().documentsDir().parent_path() / (name + ".jpg"), 400, 300, r, g,
+                           b);
   }
   // Chooses a photo through the choose button and the crop overlay, kept with "gebruiken" or
   // thrown away with "annuleren"; the picture name the picker wrote under.

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,12 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "PlainPhoto.h"
 #include "app/App.h"
 #include "app/account/Session.h"
 #include "app/calls/Requests.h"
 #include "app/navigation/Navigation.h"
-#include "engine/render/Canvas.h"
-#include "engine/render/JpegFile.h"
 #include "support/AppHarness.h"
 
 namespace mivaratest {
@@ -131,14 +128,8 @@ class ProfielIngelogdTest : public testing::Test {
 
   // A small JPEG photo in plain blue.
   std::filesystem::path photoFile() {
-    const auto file = harness->documentsDir().parent_path() / "bron.jpg";
-    engine::Canvas canvas(200, 200);
-    cairo_t* cr = cairo_create(canvas.surface());
-    cairo_set_source_rgb(cr, 0.2, 0.5, 0.9);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    EXPECT_TRUE(engine::writeJpeg(canvas, file.string(), 90));
-    return file;
+    return writePlainPhoto(harness->documentsDir().parent_path() / "bron.jpg", 200, 200, 0.2, 0.5,
+                           0.9);
   }
   std::vector<unsigned char> jpeg() {
     std::ifstream in(photoFile(), std::ios::binary);
