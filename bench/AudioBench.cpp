@@ -13,7 +13,7 @@
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Loop.h"
-#include "exercises/AudioExerciseScreen.h"
+#include "exercises/audio/AudioExerciseScreen.h"
 #include "tests/app/SignedInExerciseScreen.h"
 
 namespace {

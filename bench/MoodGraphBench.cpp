@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/data/JsonValue.h"
-#include "exercises/MoodmeterScreen.h"
+#include "exercises/mood/MoodmeterScreen.h"
 #include "support/AppHarness.h"
 
 namespace {

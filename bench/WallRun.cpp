@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "app/account/Session.h"
-#include "app/launch/AppComposition.h"
-#include "app/launch/DisplayConfiguration.h"
 #include "engine/data/JsonValue.h"
+#include "launch/AppComposition.h"
+#include "launch/DisplayConfiguration.h"
 #include "service/DemoPictures.h"
 
 namespace benchwall {

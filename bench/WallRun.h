@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/App.h"
-#include "community/FeedPage.h"
-#include "community/MoodwallScreen.h"
+#include "community/feed/FeedPage.h"
+#include "community/wall/MoodwallScreen.h"
 #include "engine/backends/headless/HeadlessHost.h"
 #include "service/Service.h"
 

@@ -10,7 +10,7 @@
 #include "app/state/ScreenIds.h"
 #include "bench/Reference.h"
 #include "bench/WallRun.h"
-#include "info/JijEnDeWereldScreen.h"
+#include "exercises/wheel/JijEnDeWereldScreen.h"
 
 namespace {
 

@@ -21,12 +21,12 @@
 
 #include "app/App.h"
 #include "app/account/Session.h"
-#include "app/launch/AppComposition.h"
-#include "app/launch/LaunchSetup.h"
 #include "bench/Reference.h"
 #include "bench/WallRun.h"
 #include "engine/backends/sdl/SdlHost.h"
 #include "engine/backends/sdl/SdlWindow.h"
+#include "launch/AppComposition.h"
+#include "launch/LaunchSetup.h"
 
 namespace {
 

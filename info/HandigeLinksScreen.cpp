@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/App.h"
+#include "app/frame/PicturePage.h"
 #include "app/state/ScreenIds.h"
 #include "engine/platform/Browser.h"
-#include "exercises/PicturePage.h"
 #include "info/InfoPageFrame.h"
 #include "info/LinkZone.h"
 

@@ -1,9 +1,9 @@
 #include "info/OverMivaraScreen.h"
 
 #include "app/App.h"
+#include "app/frame/PicturePage.h"
 #include "app/state/ScreenIds.h"
 #include "engine/platform/Mail.h"
-#include "exercises/PicturePage.h"
 #include "info/InfoPageFrame.h"
 #include "info/LinkZone.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/backends/headless/HeadlessAudio.h"
-#include "exercises/AudioExerciseScreen.h"
+#include "exercises/audio/AudioExerciseScreen.h"
 #include "tests/app/SignedInExerciseScreen.h"
 
 namespace mivaratest {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/launch/DisplayConfiguration.h"
 #include "engine/render/Viewport.h"
+#include "launch/DisplayConfiguration.h"
 
 namespace {
 

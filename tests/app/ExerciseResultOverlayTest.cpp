@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "FeedTest.h"
-#include "community/ExerciseResultOverlay.h"
-#include "community/PrikbordScreen.h"
-#include "exercises/SelfTestVerdict.h"
+#include "app/results/SelfTestVerdict.h"
+#include "community/board/PrikbordScreen.h"
+#include "community/result/ExerciseResultOverlay.h"
 #include "support/DeviceProfiles.h"
 
 namespace mivaratest {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/backends/headless/HeadlessFacebook.h"
-#include "info/ExperienceList.h"
-#include "info/JijEnDeWereldScreen.h"
+#include "exercises/wheel/ExperienceList.h"
+#include "exercises/wheel/JijEnDeWereldScreen.h"
 #include "tests/app/SignedInScreenTest.h"
 
 namespace mivaratest {

@@ -18,7 +18,7 @@
 #include "app/calls/Requests.h"
 #include "app/frame/PlainScreen.h"
 #include "app/navigation/Navigation.h"
-#include "community/MoodwallScreen.h"
+#include "community/wall/MoodwallScreen.h"
 #include "service/DemoPictures.h"
 #include "service/HttpLib.h"
 #include "support/AppHarness.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FeedTest.h"
-#include "community/FriendsScreen.h"
+#include "community/friends/FriendsScreen.h"
 
 namespace mivaratest {
 namespace {

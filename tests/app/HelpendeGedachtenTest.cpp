@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/HelpendeGedachtenScreen.h"
+#include "exercises/reading/HelpendeGedachtenScreen.h"
 #include "tests/app/SignedInExerciseScreen.h"
 
 namespace mivaratest {

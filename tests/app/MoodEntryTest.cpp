@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/data/JsonValue.h"
-#include "exercises/MoodEntry.h"
+#include "exercises/mood/MoodEntry.h"
 
 namespace mivaratest {
 namespace {

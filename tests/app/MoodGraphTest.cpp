@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "exercises/MoodGraph.h"
+#include "exercises/mood/MoodGraph.h"
 #include "support/DeviceProfiles.h"
 #include "tests/app/MoodmeterTest.h"
 

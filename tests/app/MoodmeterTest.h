@@ -13,7 +13,7 @@
 #include "app/account/Session.h"
 #include "app/calls/Requests.h"
 #include "app/navigation/Navigation.h"
-#include "exercises/MoodmeterScreen.h"
+#include "exercises/mood/MoodmeterScreen.h"
 #include "support/AppHarness.h"
 
 namespace mivaratest {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "PlainPhoto.h"
-#include "exercises/PhotoExerciseScreen.h"
+#include "exercises/photo/PhotoExerciseScreen.h"
 #include "tests/app/SignedInExercise.h"
 
 namespace mivaratest {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "FeedTest.h"
-#include "community/PostDetailOverlay.h"
+#include "community/detail/PostDetailOverlay.h"
 
 namespace mivaratest {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "community/ExerciseType.h"
-#include "community/FeedPage.h"
 #include "community/FeedTimes.h"
-#include "community/PostItem.h"
+#include "community/feed/FeedPage.h"
+#include "community/feed/PostItem.h"
 
 namespace mivara {
 namespace {

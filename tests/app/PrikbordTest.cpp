@@ -6,7 +6,7 @@
 
 #include "FeedTest.h"
 #include "community/CommunityOverlay.h"
-#include "community/PrikbordScreen.h"
+#include "community/board/PrikbordScreen.h"
 
 namespace mivaratest {
 namespace {

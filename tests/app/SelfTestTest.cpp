@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "exercises/SelfTestItems.h"
-#include "exercises/SelfTestScreen.h"
-#include "exercises/SelfTestVerdict.h"
+#include "app/results/SelfTestVerdict.h"
+#include "exercises/selftest/SelfTestItems.h"
+#include "exercises/selftest/SelfTestScreen.h"
 #include "tests/app/SignedInExercise.h"
 
 namespace mivaratest {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "info/ShoutboxScreen.h"
+#include "exercises/shoutbox/ShoutboxScreen.h"
 #include "tests/app/SignedInScreenTest.h"
 
 namespace mivaratest {

@@ -9,7 +9,7 @@
 
 #include "FeedTest.h"
 #include "app/navigation/Navigation.h"
-#include "exercises/WritingExerciseScreen.h"
+#include "exercises/writing/WritingExerciseScreen.h"
 
 namespace mivaratest {
 namespace {

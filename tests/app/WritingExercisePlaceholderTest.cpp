@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "app/frame/ScreenFields.h"
-#include "exercises/WritingExerciseScreen.h"
+#include "exercises/writing/WritingExerciseScreen.h"
 #include "tests/app/SignedInScreenTest.h"
 #include "tests/app/WritingExerciseTest.h"
 

@@ -14,7 +14,7 @@
 #include "app/account/Session.h"
 #include "app/calls/Requests.h"
 #include "app/navigation/Navigation.h"
-#include "exercises/WritingExerciseScreen.h"
+#include "exercises/writing/WritingExerciseScreen.h"
 #include "support/AppHarness.h"
 
 namespace mivaratest {

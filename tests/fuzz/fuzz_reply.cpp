@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "app/calls/ServerReply.h"
-#include "community/PostItem.h"
+#include "community/feed/PostItem.h"
 
 namespace {
 

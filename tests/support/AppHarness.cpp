@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "app/Settings.h"
-#include "app/launch/AppComposition.h"
-#include "app/launch/LaunchSetup.h"
 #include "engine/data/Statement.h"
+#include "launch/AppComposition.h"
+#include "launch/LaunchSetup.h"
 
 namespace mivaratest {
 

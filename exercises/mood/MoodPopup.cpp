@@ -1,0 +1,78 @@
+#include "exercises/mood/MoodPopup.h"
+
+#include "app/App.h"
+#include "app/frame/SceneStash.h"
+
+namespace mivara {
+
+namespace {
+
+constexpr engine::Color kShadow{150, 150, 150, 0.2};
+constexpr engine::Color kTitleColour{226, 1, 123, 1};
+constexpr engine::Color kTextColour{60, 60, 60, 1};
+constexpr double kSize = 11;
+
+}  // namespace
+
+MoodPopup::MoodPopup(App& app, SceneStash& stash, engine::Group& page) : stash_(stash) {
+  engine::Display& display = app.engine().display();
+  group_ = display.newGroup(page);
+  group_->setName("moodPopup");
+  group_->setAlpha(0);
+  display.newRoundedRect(*group_, -1, -1, kWidth, kHeight, kRadius)->setFill(kShadow);
+  display.newRoundedRect(*group_, 0, 0, kWidth, kHeight, kRadius)->setFill({255, 255, 255, 1});
+  auto text = [&](const std::string& font, const engine::Color& colour, double x, double y,
+                  double width = 0, double height = 0) {
+    engine::TextSpec props;
+    props.font = font;
+    props.size = kSize;
+    props.color = colour;
+    props.width = width;
+    props.height = height;
+    return display.newText(*group_, props, x, y);
+  };
+  const AppFonts& fonts = app.fonts();
+  title_ = text(fonts.fontNameBold, kTitleColour, 50, 10);
+  title_->setText(kTitle);
+  text(fonts.fontNameBold, kTextColour, 10, 30)->setText(kScoreCaption);
+  score_ = text(fonts.fontNameRegular, kTextColour, 80, 30);
+  text(fonts.fontNameBold, kTextColour, 10, 50)->setText(kTextCaption);
+  myTextOmstandigheden_ = text(kSystemFont, kTextColour, 10, 70, kTextWidth, kTextHeight);
+  myTextOmstandigheden_->setName("myTextOmstandigheden");
+  group_->setTapListener([this](const engine::TapEvent&) { return hidePopup(); });
+}
+
+MoodPopup::~MoodPopup() {
+  fade_.cancel();
+  group_->removeSelf();
+}
+
+void MoodPopup::fadeTo(double alpha) {
+  // The newest fade alone decides where the panel ends.
+  fade_.cancel();
+  fade_ = stash_.to(group_, {.alpha = alpha}, kFadeMs);
+}
+
+void MoodPopup::showFor(const std::shared_ptr<engine::RectObject>& bar, const MoodEntry& entry,
+                        double x, double y) {
+  fadeTo(1);
+  myTextOmstandigheden_->setText(entry.description);
+  score_->setText(entry.score);
+  title_->setText(kTitle + entry.datum());
+  const engine::Bounds bounds = group_->localBounds();
+  group_->setPosition(x - bounds.xMin, y - bounds.yMax);
+  // One bar is marked at a time, even when the last one's panel had not finished fading in.
+  if (auto previous = clickedOn_.lock(); previous && previous != bar) previous->setFill(kBarColour);
+  bar->setFill(kChosenBarColour);
+  clickedOn_ = bar;
+  if (engine::Group* page = group_->parent()) page->toFront(group_.get());
+}
+
+bool MoodPopup::hidePopup() {
+  if (!isFullyShown()) return true;
+  fadeTo(0);
+  if (auto bar = clickedOn_.lock()) bar->setFill(kBarColour);
+  return true;
+}
+
+}  // namespace mivara
