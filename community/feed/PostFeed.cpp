@@ -141,12 +141,18 @@ void PostFeed::showPosts(int slotNumber) {
   std::bernoulli_distribution orange(0.5);
 
   const std::vector<PostItem>& posts = lastPage_.posts;
+  int i = 0;  // the place on the page of the post drawn next, from 1
   for (std::size_t index = 0; index < posts.size(); ++index) {
-    const int i = static_cast<int>(index) + 1;
     const PostItem& post = posts[index];
-    if (settings_.firstDateFollowsNewest && slotNumber == 1 && i == 1)
+    if (settings_.firstDateFollowsNewest && slotNumber == 1 && index == 0)
       firstPublishDate_ = post.publishAt;
     if (!screenIsCurrent()) continue;
+    // The next page follows the oldest post of this one, drawn or not.
+    lastPublishDate_ = post.publishAt;
+    // A post that came on an earlier page already (pages follow each other by time alone) is
+    // shown once.
+    if (isShown(post.id)) continue;
+    ++i;
 
     if (i == ExercisePromoCard::kPlaceOnPage) {
       auto promo = std::make_unique<ExercisePromoCard>(display, *slot.group, promoNumber(random_),
@@ -172,7 +178,6 @@ void PostFeed::showPosts(int slotNumber) {
     auto card = PostCard::build(
         env, *slot.group, post,
         orange(random_) ? PostCard::TextFill::Orange : PostCard::TextFill::Blue, taps);
-    lastPublishDate_ = post.publishAt;
     if (settings_.decorateCard) settings_.decorateCard(*card->group(), post);
     card->fetchThumbnail();
     card->fetchPhoto();
@@ -180,6 +185,13 @@ void PostFeed::showPosts(int slotNumber) {
     slot.cards.push_back(std::move(card));
   }
   finishPage();
+}
+
+bool PostFeed::isShown(const std::string& postId) const {
+  for (const Slot& slot : slots_)
+    for (const auto& card : slot.cards)
+      if (card->postId() == postId) return true;
+  return false;
 }
 
 void PostFeed::place(Slot& slot, int number, engine::Group& card) {

@@ -94,6 +94,8 @@ class PostFeed : private FeedScroll {
   // After a page is drawn (or there was nothing to draw): the loader hides, the drag comes back
   // and the drag surface reaches over the whole page.
   void finishPage();
+  // Whether a card of the post stands in any page slot.
+  bool isShown(const std::string& postId) const;
   void place(Slot& slot, int number, engine::Group& card);
   double slotHeight(const Slot& slot) const;
   bool screenIsCurrent() const;
