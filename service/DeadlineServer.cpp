@@ -145,8 +145,8 @@ bool DeadlineServer::widenBacklog(int connections) {
   return svr_sock_ != INVALID_SOCKET && ::listen(svr_sock_, connections) == 0;
 }
 
-bool DeadlineServer::awaitRequest(socket_t sock) const {
-  const auto deadline = Clock::now() + times_.idle;
+bool DeadlineServer::awaitRequest(socket_t sock, std::chrono::milliseconds within) const {
+  const auto deadline = Clock::now() + within;
   while (svr_sock_ != INVALID_SOCKET) {
     const int wait = std::min(millisecondsUntil(deadline), kSliceMs);
     if (wait <= 0) return false;
@@ -164,7 +164,9 @@ bool DeadlineServer::process_and_close_socket(socket_t sock) {
   DeadlineStream stream(sock, times_);
   bool ok = true;
   for (std::size_t left = keep_alive_max_count_; left > 0; --left) {
-    if (!stream.hasBuffered() && !awaitRequest(sock)) break;
+    const bool first = left == keep_alive_max_count_;
+    if (!stream.hasBuffered() && !awaitRequest(sock, first ? times_.firstRequest : times_.idle))
+      break;
     if (svr_sock_ == INVALID_SOCKET) break;
     stream.beginRequest();
     bool closed = false;

@@ -9,7 +9,7 @@ namespace standin {
 // How long a client may take on one connection, so that a slow one cannot hold a worker for
 // long. Any real client sends a request's line and headers at once.
 struct ClientTimes {
-  // To begin a request on an open connection (the first one included).
+  // To begin the next request on a kept-alive connection.
   std::chrono::milliseconds idle{1000};
   // To send the request line and headers, however they trickle in.
   std::chrono::milliseconds headers{1000};
@@ -17,6 +17,8 @@ struct ClientTimes {
   std::chrono::milliseconds request{10000};
   // To take one whole answer.
   std::chrono::milliseconds answer{10000};
+  // To begin the first request on a new connection.
+  std::chrono::milliseconds firstRequest{1000};
 };
 
 // The HTTP server with a deadline on every request and answer, not only on each single read
@@ -32,8 +34,9 @@ class DeadlineServer : public httplib::Server {
 
  private:
   bool process_and_close_socket(socket_t sock) override;
-  // Waits until the next request begins; false when the client stays silent or the server stops.
-  bool awaitRequest(socket_t sock) const;
+  // Waits until the next request begins, `within` from now; false when the client stays silent
+  // or the server stops.
+  bool awaitRequest(socket_t sock, std::chrono::milliseconds within) const;
 
   ClientTimes times_;
 };

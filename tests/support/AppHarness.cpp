@@ -1,5 +1,6 @@
 #include "support/AppHarness.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -15,13 +16,27 @@ namespace fs = std::filesystem;
 AppHarness::AppHarness(HarnessOptions options) : options_(std::move(options)) {
   service_ = options_.service;
   if (!service_) {
-    ownService_ = std::make_unique<standin::Service>();
+    ownService_ = std::make_unique<standin::Service>(testServiceOptions());
     ownService_->start();
     service_ = ownService_.get();
   }
 }
 
 AppHarness::~AppHarness() = default;
+
+standin::ServiceOptions AppHarness::testServiceOptions() {
+  // The app and the service share one process, and on a loaded machine the app's one thread
+  // may come to send its request, or to read the answer, seconds after the connection opened:
+  // a client that is merely slow is not cut off. A kept-alive connection still closes after
+  // the service's own idle time, so idle ones never hold the workers.
+  using namespace std::chrono_literals;
+  standin::ServiceOptions options;
+  options.clientTimes.firstRequest = 60s;
+  options.clientTimes.headers = 60s;
+  options.clientTimes.request = 120s;
+  options.clientTimes.answer = 120s;
+  return options;
+}
 
 void AppHarness::launch() {
   // The old run goes before the new one starts, as on a phone.

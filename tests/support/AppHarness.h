@@ -41,6 +41,9 @@ class AppHarness {
   AppHarness(const AppHarness&) = delete;
   AppHarness& operator=(const AppHarness&) = delete;
 
+  // The options of the service a harness starts for itself; for tests that start their own.
+  static standin::ServiceOptions testServiceOptions();
+
   // Boots the app and runs the loop once. Called again, it ends the running app first and
   // boots a new one over the same documents with an empty temporary directory: a restart.
   void launch();
