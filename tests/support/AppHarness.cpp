@@ -13,6 +13,11 @@ namespace mivaratest {
 
 namespace fs = std::filesystem;
 
+namespace {
+// Far beyond any wait of a test, so only the test ends a call it holds.
+constexpr long kTransferLimitMs = 10 * 60 * 1000;
+}  // namespace
+
 AppHarness::AppHarness(HarnessOptions options) : options_(std::move(options)) {
   service_ = options_.service;
   if (!service_) {
@@ -46,8 +51,13 @@ void AppHarness::launch() {
   }
   auto run = std::make_unique<LaunchedApp>();
   run->clock = std::make_unique<engine::VirtualClock>();
-  run->engine = std::make_unique<engine::Engine>(
-      *run->clock, mivara::engineSetupFor(options_.device, dirs_.documents(), dirs_.temporary()));
+  engine::EngineSetup setup =
+      mivara::engineSetupFor(options_.device, dirs_.documents(), dirs_.temporary());
+  // The app's transfer limits are real time, while a test may hold a call at the service and
+  // move the virtual clock on meanwhile, frame by frame, which a loaded machine makes slow: a
+  // call ends by its answer or by the test, never by the limit.
+  setup.httpTimeouts = {kTransferLimitMs, kTransferLimitMs, kTransferLimitMs};
+  run->engine = std::make_unique<engine::Engine>(*run->clock, std::move(setup));
   run->host = std::make_unique<engine::HeadlessHost>(*run->engine, *run->clock);
   engine::Engine& e = *run->engine;
   run->services = std::make_unique<engine::HeadlessServices>(e);
