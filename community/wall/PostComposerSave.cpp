@@ -8,8 +8,9 @@
 
 namespace mivara {
 
-PostComposerSave::PostComposerSave(SceneFrame& wall, std::function<void()> onStored)
-    : wall_(wall), onStored_(std::move(onStored)) {}
+PostComposerSave::PostComposerSave(SceneFrame& wall, std::function<void()> onStored,
+                                   std::function<void()> onWaitingChanged)
+    : wall_(wall), onStored_(std::move(onStored)), onWaitingChanged_(std::move(onWaitingChanged)) {}
 
 void PostComposerSave::send(const Post& post) {
   if (busy_) return;
@@ -21,7 +22,9 @@ void PostComposerSave::send(const Post& post) {
     // gone from the phone, is a new post.
     if (earlier.photo == post.photo &&
         doesFileExist(app.engine(), earlier.photo, engine::Dir::Documents)) {
-      upload(app, weak_from_this(), earlier);
+      Post photoOnly = earlier;
+      photoOnly.toFacebook = post.toFacebook;
+      upload(app, weak_from_this(), photoOnly);
       return;
     }
     storedWithoutPhoto_.reset();
@@ -75,6 +78,7 @@ void PostComposerSave::upload(App& app, const Self& self, const Post& post) {
                             } else {
                               save->storedWithoutPhoto_ = post;
                             }
+                            if (save->onWaitingChanged_) save->onWaitingChanged_();
                           }
                           if (done) {
                             stored(app, self, post);

@@ -44,12 +44,15 @@ class PostComposerSave : public std::enable_shared_from_this<PostComposerSave> {
   };
 
   // onStored runs once a post is stored, while the wall is current: the composer closes and
-  // the banner slides in.
-  PostComposerSave(SceneFrame& wall, std::function<void()> onStored);
+  // the banner slides in. onWaitingChanged runs when an upload's end changed whether a stored
+  // post waits for its photo.
+  PostComposerSave(SceneFrame& wall, std::function<void()> onStored,
+                   std::function<void()> onWaitingChanged);
 
   // Sends the post; or, where the composer's last post was stored without its photo and that
-  // photo is still the one chosen, only the photo. A press while a save is under way does
-  // nothing.
+  // photo is still the one chosen, only the photo: the stored text and visibility stand (the
+  // composer keeps them from change meanwhile), the Facebook step is as asked now. A press
+  // while a save is under way does nothing.
   void send(const Post& post);
   // The composer was closed: what the last post left unsent is forgotten.
   void forget() { storedWithoutPhoto_.reset(); }
@@ -72,6 +75,7 @@ class PostComposerSave : public std::enable_shared_from_this<PostComposerSave> {
 
   SceneFrame& wall_;
   std::function<void()> onStored_;
+  std::function<void()> onWaitingChanged_;
   bool busy_ = false;
   std::optional<Post> storedWithoutPhoto_;
 };
