@@ -39,9 +39,10 @@ PostComposer::PostComposer(SceneFrame& wall, std::function<void()> onPosted)
     : wall_(wall), photoChoice_(wall.app(), photoCaller(wall.app())) {
   save_ = std::make_shared<PostComposerSave>(
       wall,
-      [this, onPosted = std::move(onPosted)] {
+      [this, onPosted = std::move(onPosted)](bool sameSession) {
         if (onPosted) onPosted();
-        close();
+        // A post begun after this one's composer was closed stays as the user left it.
+        if (sameSession) close();
       },
       [this] { updateEditable(); });
   buildPanel();

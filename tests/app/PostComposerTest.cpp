@@ -392,6 +392,65 @@ TEST_F(PostComposerTest, TheIndicatorLastsUntilTheUploadAndASecondPressSendsNoth
   EXPECT_EQ(uploads().size(), 1u);
 }
 
+// The answer to a post whose composer was closed while it was being stored still confirms it
+// and brings the banner, but leaves alone the next post the user has begun meanwhile: neither
+// its text nor its photo, nor (where the first photo did not arrive) its freedom to change.
+TEST_F(PostComposerTest, AnAnswerToAClosedComposerLeavesTheNextPostAsItIs) {
+  struct Case {
+    const char* what;
+    bool withPhoto;
+    bool uploadFails;
+    std::string alert;
+  };
+  const Case cases[] = {
+      {"text only", false, false, kStored},
+      {"with a photo", true, false, kStored},
+      {"with a photo that did not arrive", true, true,
+       alertOf("Fout", PostComposerSave::kPhotoNotSentAfterClosing)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    openWall();
+    openComposer();
+    write("De eerste post");
+    if (c.withPhoto) choose(photo("eerste", 0.2, 0.4, 0.9));
+    if (c.uploadFails) service().faults().add("upload.php", "posts", {FaultKind::ServerError});
+    service().faults().add("posts.php", "add", Fault{FaultKind::Hold});
+    press();
+    ASSERT_TRUE(person().waitForNetworkUntil(
+        [&] { return service().faults().heldCount("posts.php", "add") == 1; }));
+    ASSERT_TRUE(person().tapName("composerBack"));
+    expectClosedAndEmpty();
+    openComposer();
+    wait(1000);
+    const std::string second = choose(photo("tweede", 0.9, 0.6, 0.1));
+    tapBox();
+    ASSERT_TRUE(person().type("Half af"));
+
+    service().faults().release("posts.php", "add");
+    ASSERT_TRUE(person().waitForNetwork());
+    wait(PostComposer::kSlideMs + 40);
+    EXPECT_EQ(alertText(), c.alert);
+    ASSERT_EQ(service().stored().posts().back().description, "De eerste post");
+    // The banner comes for a post that is whole on the wall.
+    EXPECT_EQ(bannerY(), topY() + (c.uploadFails ? mivara::NewPostsBanner::kRestY
+                                                 : mivara::NewPostsBanner::kShownY));
+    ASSERT_TRUE(person().pressAlertButton("Ok"));
+    EXPECT_TRUE(isShownOpen());
+    EXPECT_EQ(preview(), second);
+    EXPECT_FALSE(composer().holdsStoredPost());
+    ASSERT_TRUE(person().type(" maar bijna"));
+    EXPECT_EQ(box().text(), "Half af maar bijna");
+    endTyping();
+    service().requests().clear();
+    pressAndWait();
+    EXPECT_EQ(alertText(), kStored);
+    ASSERT_EQ(adds().size(), 1u);
+    EXPECT_EQ(adds()[0].field("description"), "Half af maar bijna");
+    EXPECT_EQ(adds()[0].field("image"), second);
+  }
+}
+
 // A text of 250 bytes stays whole; what is typed beyond it is cut off, never inside a
 // character.
 TEST_F(PostComposerTest, TheTextKeepsItsFirst250Bytes) {
