@@ -32,7 +32,7 @@ void PostDeletion::ask(const std::weak_ptr<engine::DisplayObject>& card,
   if (screen_.isLeft()) return;
   const SceneFrameTicket ticket = screen_.ticket();
   screen_.app().engine().alerts().showAlert("Verwijderen",
-                                            "Weet je zeker dat je deze post wilt verwijderen",
+                                            "Weet je zeker dat je deze post wilt verwijderen?",
                                             {"Ja", "Nee"}, [this, ticket, card, postId](int index) {
                                               // Only "Ja" deletes, and only on the board that
                                               // asked.

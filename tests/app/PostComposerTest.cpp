@@ -21,7 +21,7 @@ using mivara::PostComposerSave;
 using standin::Fault;
 using standin::FaultKind;
 
-constexpr const char* kStored = "Opslagen / Je post is opgeslagen! / Ok";
+constexpr const char* kStored = "Opgeslagen / Je post is opgeslagen! / Ok";
 constexpr const char* kNothing = "Fout / Vul een tekst in of kies een foto / Ok";
 constexpr const char* kNotStored =
     "Fout / Je post kon niet worden opgeslagen, controleer je internetverbinding. / Ok";
@@ -513,9 +513,9 @@ TEST_F(PostComposerTest, TheFacebookStepPostsTheTextAndPhotoOrSaysThePostIsStore
       {"Graph error", std::nullopt, engine::FacebookLogin::LoggedIn, true, false,
        alertOf("Fout", PostComposerSave::kNotPosted), "me/feed"},
       {"posted without photo", std::nullopt, engine::FacebookLogin::LoggedIn, false, false,
-       alertOf("Opslagen", PostComposerSave::kStoredAndPosted), "me/feed"},
+       alertOf("Opgeslagen", PostComposerSave::kStoredAndPosted), "me/feed"},
       {"posted with photo", std::nullopt, engine::FacebookLogin::LoggedIn, false, true,
-       alertOf("Opslagen", PostComposerSave::kStoredAndPosted), "me/photos"},
+       alertOf("Opgeslagen", PostComposerSave::kStoredAndPosted), "me/photos"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
