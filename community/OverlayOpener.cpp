@@ -6,7 +6,7 @@
 namespace mivara {
 
 void OverlayOpener::showPostPopup(const std::string& postId) {
-  if (app_.profiel().profiel_Aangemeld != 1) {
+  if (!app_.profiel().signedIn()) {
     app_.engine().alerts().showAlert(
         "Aanmelden",
         "Je moet aangemeld zijn voordat je posts kunnen bekijken en op posts kunt reageren.",

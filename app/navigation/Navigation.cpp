@@ -22,7 +22,7 @@ int Navigation::menuFlag() const {
 void Navigation::menuLoadScene(const std::string& id) {
   hideMenu();
   std::string destination = id;
-  if (app_.profiel().profiel_Aangemeld != 1) destination = screens::kProfiel;
+  if (!app_.profiel().signedIn()) destination = screens::kProfiel;
   app_.menu().hideInActiveItem(destination);
   engine::Engine& engine = app_.engine();
   if (engine.scenes().currentScene() == destination) return;

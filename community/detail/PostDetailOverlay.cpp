@@ -77,7 +77,7 @@ void PostDetailOverlay::afterBuild(const engine::SceneParams& params) {
 }
 
 void PostDetailOverlay::load() {
-  if (app().profiel().profiel_Aangemeld != 1 || !isOpen()) return;
+  if (!app().profiel().signedIn() || !isOpen()) return;
   ReplyHandlers handlers;
   handlers.failed = whileOpen([this] { tell("Fout", kNotLoaded); });
   handlers.ok = whileOpen([this](const ServerReply& reply) {
@@ -148,7 +148,7 @@ void PostDetailOverlay::saveReactie() {
     tell("Fout", kEmptyForm);
     return;
   }
-  if (app().profiel().profiel_Aangemeld != 1 || reactionPending_) return;
+  if (!app().profiel().signedIn() || reactionPending_) return;
   using Id = ReactionKind::Id;
   const CallFields fields = {{"posts_id", postId_},
                              {"description", text},
