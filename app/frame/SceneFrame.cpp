@@ -293,8 +293,7 @@ void SceneFrame::shiftPage(double shift, double timeMs) {
   } else {
     content_->setY(0);
     for (const engine::ObjectPtr& child : content_->group()->children())
-      if (child->hasNumber("yOrigineel"))
-        stash_->to(child, {.y = child->number("yOrigineel") + shift}, timeMs);
+      if (child->hasYOrigineel()) stash_->to(child, {.y = child->yOrigineel() + shift}, timeMs);
   }
   for (std::size_t i = 0; i < fields_->size(); ++i) {
     const PageField& f = fields_->at(i);
@@ -312,8 +311,7 @@ void SceneFrame::endEditing() {
       stash_->to(content_->group(), {.y = groupY}, back);
     } else {
       for (const engine::ObjectPtr& child : content_->group()->children())
-        if (child->hasNumber("yOrigineel"))
-          stash_->to(child, {.y = child->number("yOrigineel")}, back);
+        if (child->hasYOrigineel()) stash_->to(child, {.y = child->yOrigineel()}, back);
     }
     for (std::size_t i = 0; i < fields_->size(); ++i) {
       const PageField& f = fields_->at(i);

@@ -163,8 +163,8 @@ void PhotoExerciseScreen::onFieldEvent(PageField& field, const engine::FieldEven
 
 void PhotoExerciseScreen::movePageItems(double shift, double groupY) {
   for (const engine::ObjectPtr& child : content().group()->children())
-    if (child->hasNumber("yOrigineel"))
-      stash().to(child, {.y = child->number("yOrigineel") + shift - groupY}, kEditMs);
+    if (child->hasYOrigineel())
+      stash().to(child, {.y = child->yOrigineel() + shift - groupY}, kEditMs);
 }
 
 void PhotoExerciseScreen::editingBegan(PageField& box) {

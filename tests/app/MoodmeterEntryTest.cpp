@@ -63,7 +63,7 @@ class MoodmeterEntryTest : public MoodmeterTest {
   std::vector<std::pair<double, double>> movingObjects() {
     std::vector<std::pair<double, double>> out;
     for (const auto& child : meter().content().group()->children())
-      if (child->hasNumber("yOrigineel")) out.emplace_back(child->y(), child->number("yOrigineel"));
+      if (child->hasYOrigineel()) out.emplace_back(child->y(), child->yOrigineel());
     return out;
   }
 };
