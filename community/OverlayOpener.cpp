@@ -24,7 +24,7 @@ void OverlayOpener::showOpdrachtPopup(const std::string& exerciseId, int soort,
 
 bool OverlayOpener::overlayBusy() const {
   return pending_.pending() || !app_.engine().scenes().currentOverlay().empty() ||
-         !app_.nav().activePopup.empty();
+         app_.nav().activePopup != ActivePopup::None;
 }
 
 void OverlayOpener::open(const std::string& overlayId, engine::SceneParams params) {

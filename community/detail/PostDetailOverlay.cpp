@@ -25,8 +25,10 @@ std::string messageOr(const std::string& message, const char* otherwise) {
 }  // namespace
 
 SceneFrameParams PostDetailOverlay::frameParams(const App& app) {
-  SceneFrameParams p = overlayParams(
-      {.title = "", .pageToGo = PageToGoValue::Unchanged, .shield = ShieldKind::OwnHandler});
+  SceneFrameParams p = overlayParams({.title = "",
+                                      .pageToGo = PageToGoValue::Unchanged,
+                                      .shield = ShieldKind::OwnHandler,
+                                      .popup = ActivePopup::Post});
   // The box hides as it goes up under the header, half shown just below it.
   const PageCoordinates at(app.geometry());
   p.follower = FollowerParams{.hideLine = at.y(35),
