@@ -25,8 +25,10 @@ std::string messageOr(const std::string& message, const char* otherwise) {
 }  // namespace
 
 SceneFrameParams PostDetailOverlay::frameParams(const App& app) {
-  SceneFrameParams p = overlayParams(
-      {.title = "", .pageToGo = PageToGoValue::Unchanged, .shield = ShieldKind::OwnHandler});
+  SceneFrameParams p = overlayParams({.title = "",
+                                      .pageToGo = PageToGoValue::Unchanged,
+                                      .shield = ShieldKind::OwnHandler,
+                                      .popup = ActivePopup::Post});
   // The box hides as it goes up under the header, half shown just below it.
   const PageCoordinates at(app.geometry());
   p.follower = FollowerParams{.hideLine = at.y(35),
@@ -77,7 +79,7 @@ void PostDetailOverlay::afterBuild(const engine::SceneParams& params) {
 }
 
 void PostDetailOverlay::load() {
-  if (app().profiel().profiel_Aangemeld != 1 || !isOpen()) return;
+  if (!app().profiel().signedIn() || !isOpen()) return;
   ReplyHandlers handlers;
   handlers.failed = whileOpen([this] { tell("Fout", kNotLoaded); });
   handlers.ok = whileOpen([this](const ServerReply& reply) {
@@ -148,7 +150,7 @@ void PostDetailOverlay::saveReactie() {
     tell("Fout", kEmptyForm);
     return;
   }
-  if (app().profiel().profiel_Aangemeld != 1 || reactionPending_) return;
+  if (!app().profiel().signedIn() || reactionPending_) return;
   using Id = ReactionKind::Id;
   const CallFields fields = {{"posts_id", postId_},
                              {"description", text},

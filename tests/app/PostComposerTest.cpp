@@ -75,7 +75,7 @@ class PostComposerTest : public FeedTest {
   std::string choose(const fs::path& picture, bool keep = true) {
     EXPECT_TRUE(person().tapName("composerKiesFoto"));
     EXPECT_TRUE(person().pressAlertButton("Choose from library"));
-    EXPECT_EQ(app().nav().resumeNewPost, 1);
+    EXPECT_TRUE(app().nav().resumeNewPost);
     const std::string name = harness().photos().pendingName();
     EXPECT_TRUE(person().deliverPhoto(picture));
     EXPECT_EQ(screen().overlay(), "changepicture");

@@ -30,7 +30,7 @@ class PostDetailReactTest : public PostDetailTest {
     wait(200);
     person().tap(300, 100);
     wait(200);
-    ASSERT_EQ(detail().editingFlag(), 0);
+    ASSERT_FALSE(detail().editingFlag());
   }
   std::size_t rows() { return page().reactions().rows()->size(); }
 
