@@ -91,10 +91,9 @@ void OwnProfilePhoto::layOut(const std::string& photoName) {
   }
   if (!ownPhoto) return;
   const SceneFrameTicket ticket = place_.ticket;
-  download_ = place_.app.requests().download(PictureVariant::OwnProfilePhoto, photoName,
-                                             [this, ticket](const engine::HttpResult& result) {
-                                               if (ticket.isCurrentPage()) fetched(result);
-                                             });
+  download_ = place_.app.requests().download(
+      PictureVariant::OwnProfilePhoto, photoName,
+      ticket.guardPage([this](const engine::HttpResult& result) { fetched(result); }));
   if (place_.requests) place_.requests->add(download_);
 }
 
