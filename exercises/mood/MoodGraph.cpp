@@ -1,5 +1,6 @@
 #include "exercises/mood/MoodGraph.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/App.h"
@@ -23,6 +24,12 @@ constexpr double kNoticeSize = 14;
 double MoodGraph::stripWidthFor(std::size_t entries, bool notice) {
   if (entries > 0) return kBarPitch * static_cast<double>(entries) - (kBarPitch - kBarWidth);
   return notice ? kNoticeWidth : 0;
+}
+
+double MoodGraph::scrollWidthFor(std::size_t entries, bool notice) {
+  const double width = stripWidthFor(entries, notice);
+  if (entries == 0 || barX(entries - 1) >= kWindowLeft) return width;
+  return std::max(width, MoodGraphScroller::kWindow);
 }
 
 MoodGraph::MoodGraph(App& app, SceneStash& stash, engine::Group& page,
@@ -131,7 +138,7 @@ void MoodGraph::showEntries(const std::vector<MoodEntry>& entries) {
     labelNoData_ = app_.engine().display().newText(*strip_, props, kNoticeX, kNoticeY);
     labelNoData_->setName("labelNoData");
   }
-  if (scroller_) scroller_->setStripWidth(stripWidthFor(entries.size(), labelNoData_ != nullptr));
+  if (scroller_) scroller_->setStripWidth(scrollWidthFor(entries.size(), labelNoData_ != nullptr));
 }
 
 void MoodGraph::addBar(std::size_t i, const MoodEntry& entry) {
