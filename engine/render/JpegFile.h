@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "engine/render/CairoTypes.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
