@@ -10,6 +10,7 @@
 #include "community/ExerciseType.h"
 #include "community/FeedTimes.h"
 #include "community/OverlayOpener.h"
+#include "community/feed/FeedPictures.h"
 #include "community/wall/NewPostsBanner.h"
 
 namespace mivara {
@@ -54,6 +55,9 @@ void PostFeed::removeSlots() {
 }
 
 void PostFeed::build() {
+  // Decoded off the loop while page 1 is asked for, so drawing it waits for none of them.
+  engine::Display& display = app_.engine().display();
+  display.images().preload(feedPictureNames(), engine::Dir::Resource, display.usesDoubleImages());
   // The page takes no drag until page 1 is drawn.
   scroller().detach();
   makeSlots();
