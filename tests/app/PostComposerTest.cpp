@@ -11,6 +11,7 @@
 #include "PlainPhoto.h"
 #include "app/state/ScreenIds.h"
 #include "engine/backends/headless/HeadlessFacebook.h"
+#include "support/SignedInStart.h"
 
 namespace mivaratest {
 namespace {
@@ -261,7 +262,8 @@ TEST_F(PostComposerTest, SendsTheTextThePhotoOrBothAndRefusesNeither) {
     if (composer().keepsToOwnBoard() != c.onlyMe) {
       ASSERT_TRUE(person().tapName("visibilitySwitch"));
     }
-    service().requests().clear();
+    // The crop overlay's close asks the wall for its totals: that answer comes first.
+    ASSERT_TRUE(clearRequestLog(harness()));
     const auto posts = service().stored().posts().size();
     pressAndWait();
 
@@ -325,7 +327,7 @@ TEST_F(PostComposerTest, APostNotStoredLeavesTheComposerOpenWithItsTextAndPhoto)
     SCOPED_TRACE(c.what);
     const auto posts = service().stored().posts().size();
     service().faults().add("posts.php", "add", c.fault);
-    service().requests().clear();
+    ASSERT_TRUE(clearRequestLog(harness()));
     pressAndWait();
     EXPECT_EQ(alertText(), c.alert);
     EXPECT_FALSE(screen().indicatorShown());
