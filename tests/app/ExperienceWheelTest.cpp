@@ -22,10 +22,10 @@ using mivara::ExperienceWheel;
 using mivara::JijEnDeWereldScreen;
 using standin::FaultKind;
 
-constexpr const char* kSaved = "Opslagen / Je post is opgeslagen! / Ok";
+constexpr const char* kSaved = "Opgeslagen / Je post is opgeslagen! / Ok";
 constexpr const char* kNotSaved =
     "Fout / Je post kon niet worden opgeslagen, controleer je internetverbinding. / Ok";
-constexpr const char* kPosted = "Opslagen / Het bericht is op Facebook gepost! / Ok";
+constexpr const char* kPosted = "Opgeslagen / Het bericht is op Facebook gepost! / Ok";
 
 class ExperienceWheelTest : public testing::TestWithParam<engine::DeviceProfile> {
  protected:
