@@ -42,10 +42,10 @@ bool ServiceClock::isTimestamp(std::string_view text) {
 
 std::string ServiceClock::secondAfter(const std::string& timestamp) {
   std::tm parts{};
-  if (!isTimestamp(timestamp) ||
-      strptime(timestamp.c_str(), "%Y-%m-%d %H:%M:%S", &parts) == nullptr) {
-    return timestamp;
-  }
+  if (!isTimestamp(timestamp)) return timestamp;
+  // The whole text must be read: "12:00:70" would otherwise read as 12:00:07 and "0" left over.
+  const char* rest = strptime(timestamp.c_str(), "%Y-%m-%d %H:%M:%S", &parts);
+  if (rest == nullptr || *rest != '\0') return timestamp;
   // Counted as a plain calendar, without time zone: the text is the wall clock's own.
   const std::time_t next = timegm(&parts) + 1;
   std::tm after{};

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <set>
+#include <utility>
 
+#include "service/ServiceClock.h"
 #include "tests/service/ServiceFixture.h"
 
 namespace standin::test {
@@ -135,6 +137,20 @@ TEST_F(FeedPages, PostsMadeInOneSecondEachTakeTheirOwnAndAllComeOnce) {
   const auto walked = walkWall();
   EXPECT_EQ(walked.size(), 34u);
   EXPECT_EQ(std::set<std::int64_t>(walked.begin(), walked.end()).size(), 34u);
+}
+
+// The second after a time, as a post that finds its second taken moves on: across the
+// calendar, and not at all for a text that does not read whole as a time.
+TEST(SecondAfter, GoesOnAcrossTheCalendarAndLeavesWhatIsNoTimeAsItCame) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"2024-03-05 12:00:59", "2024-03-05 12:01:00"},
+      {"2024-02-28 23:59:59", "2024-02-29 00:00:00"},
+      {"2024-12-31 23:59:59", "2025-01-01 00:00:00"},
+      {"2024-03-05 12:00:70", "2024-03-05 12:00:70"},
+      {"9999-12-31 23:59:59", "9999-12-31 23:59:59"},
+      {"gisteren", "gisteren"},
+  };
+  for (const auto& [time, next] : cases) EXPECT_EQ(ServiceClock::secondAfter(time), next) << time;
 }
 
 TEST_F(FeedPages, WallShowsPublicPostsBoardShowsTheCallersOwn) {
