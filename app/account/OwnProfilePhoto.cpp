@@ -78,9 +78,17 @@ void OwnProfilePhoto::layOut(const std::string& photoName) {
     if (photo_) photo_->setName("dummyprofiel");
   }
   placeMask(kX);
-  // A label only: a tap on it reaches the mask beneath.
+  // Over the mask a tap on the label reaches the mask beneath.
   label_ = place(kLabel, engine::Dir::Resource, kLabelX, kLabelY, kLabelW, kLabelH);
-  if (label_) label_->setName("buttons/wijzigen");
+  if (label_) {
+    label_->setName("buttons/wijzigen");
+    label_->setTapListener(
+        [chooses = labelChooses_, choose = place_.choosePhoto](const engine::TapEvent&) {
+          if (!*chooses || !choose) return false;
+          choose();
+          return true;
+        });
+  }
   if (!ownPhoto) return;
   const SceneFrameTicket ticket = place_.ticket;
   download_ = place_.app.requests().download(
@@ -110,6 +118,7 @@ void OwnProfilePhoto::fetched(const engine::HttpResult& result) {
   if (!photo_) return;
   photo_->setName("profiel_geenfoto");
   tapStartsChoice(*photo_);
+  *labelChooses_ = true;
 }
 
 void OwnProfilePhoto::showCropped(const std::string& name) {
@@ -120,6 +129,7 @@ void OwnProfilePhoto::showCropped(const std::string& name) {
   photo_ = picture;
   photo_->setName("profiel_foto");
   placeMask(kCroppedX);
+  *labelChooses_ = !mask_;
 }
 
 }  // namespace mivara

@@ -32,7 +32,7 @@ void PostDeletion::ask(const std::weak_ptr<engine::DisplayObject>& card,
   if (screen_.isLeft()) return;
   const SceneFrameTicket ticket = screen_.ticket();
   screen_.app().engine().alerts().showAlert(
-      "Verwijderen", "Weet je zeker dat je deze post wilt verwijderen", {"Ja", "Nee"},
+      "Verwijderen", "Weet je zeker dat je deze post wilt verwijderen?", {"Ja", "Nee"},
       ticket.guard([this, card, postId](int index) {
         // Only "Ja" deletes, and only on the board that asked.
         if (index != 0) return;

@@ -160,6 +160,8 @@ void PostDetailOverlay::saveReactie() {
                              {"schouder", form.flag(Id::Schouder)},
                              {"prick", form.flag(Id::Prick)}};
   reactionPending_ = true;
+  sentText_ = reactionBox_->field->text();
+  reactionBox_->field->setEditable(false);
   keep(app().requests().sendForReply(
       Call::AddReaction, fields,
       whileOpen([this](const ServerReply& reply) { networkListenerAdd(reply); })));
@@ -167,6 +169,7 @@ void PostDetailOverlay::saveReactie() {
 
 void PostDetailOverlay::networkListenerAdd(const ServerReply& reply) {
   reactionPending_ = false;
+  reactionBox_->field->setEditable(true);
   switch (reply.kind) {
     case ServerReply::Kind::Ok:
       reactionSaved(reply);
@@ -186,7 +189,10 @@ void PostDetailOverlay::networkListenerAdd(const ServerReply& reply) {
 void PostDetailOverlay::reactionSaved(const ServerReply& reply) {
   tell("Opgeslagen", "Het bericht is opgeslagen.");
   page_->form().untickAll();
-  reactionBox_->field->setText(kPlaceholder);
+  // Only the words that were sent go; the placeholder comes back where no one is typing, else
+  // when the typing ends.
+  engine::NativeField& box = *reactionBox_->field;
+  if (box.text() == sentText_) box.setText(box.hasFocus() ? "" : kPlaceholder);
   // The whole list replaces the shown one, so the new reaction stands where the service puts it.
   page_->reactions().showReactions(ReactionItem::readList(reply.answer["reactions"]));
   fitDragSurface();

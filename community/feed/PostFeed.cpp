@@ -10,6 +10,7 @@
 #include "community/ExerciseType.h"
 #include "community/FeedTimes.h"
 #include "community/OverlayOpener.h"
+#include "community/feed/FeedPictures.h"
 #include "community/wall/NewPostsBanner.h"
 
 namespace mivara {
@@ -54,6 +55,9 @@ void PostFeed::removeSlots() {
 }
 
 void PostFeed::build() {
+  // Decoded off the loop while page 1 is asked for, so drawing it waits for none of them.
+  engine::Display& display = app_.engine().display();
+  display.images().preload(feedPictureNames(), engine::Dir::Resource, display.usesDoubleImages());
   // The page takes no drag until page 1 is drawn.
   scroller().detach();
   makeSlots();
@@ -131,15 +135,21 @@ void PostFeed::showPosts(int slotNumber) {
   if (slotNumber < 1 || slotNumber > static_cast<int>(slots_.size())) return;
   Slot& slot = slots_[static_cast<std::size_t>(slotNumber - 1)];
   const std::vector<PostItem>& posts = lastPage_.posts;
+  int i = 0;  // the place on the page of the post drawn next, from 1
   for (std::size_t index = 0; index < posts.size(); ++index) {
-    const int placeOnPage = static_cast<int>(index) + 1;
     const PostItem& post = posts[index];
-    if (settings_.firstDateFollowsNewest && slotNumber == 1 && placeOnPage == 1)
+    if (settings_.firstDateFollowsNewest && slotNumber == 1 && index == 0)
       firstPublishDate_ = post.publishAt;
     if (!screenIsCurrent()) continue;
+    // The next page follows the oldest post of this one, drawn or not.
+    lastPublishDate_ = post.publishAt;
+    // A post that came on an earlier page already (pages follow each other by time alone) is
+    // shown once.
+    if (isShown(post.id)) continue;
+    ++i;
     // The promo card goes before the post in its place, which follows it: every post of a page
     // is shown.
-    if (placeOnPage == ExercisePromoCard::kPlaceOnPage) placePromo(slot, slotNumber);
+    if (i == ExercisePromoCard::kPlaceOnPage) placePromo(slot, slotNumber);
     placeCard(slot, slotNumber, post);
   }
   finishPage();
@@ -172,12 +182,18 @@ void PostFeed::placeCard(Slot& slot, int slotNumber, const PostItem& post) {
   const PostCard::TextFill fill =
       orange(random_) ? PostCard::TextFill::Orange : PostCard::TextFill::Blue;
   auto card = PostCard::build(env, *slot.group, post, fill, tapsOf(post));
-  lastPublishDate_ = post.publishAt;
   if (settings_.decorateCard) settings_.decorateCard(*card->group(), post);
   card->fetchThumbnail();
   card->fetchPhoto();
   place(slot, slotNumber, *card->group());
   slot.cards.push_back(std::move(card));
+}
+
+bool PostFeed::isShown(const std::string& postId) const {
+  for (const Slot& slot : slots_)
+    for (const auto& card : slot.cards)
+      if (card->postId() == postId) return true;
+  return false;
 }
 
 void PostFeed::place(Slot& slot, int number, engine::Group& card) {

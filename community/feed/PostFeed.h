@@ -98,6 +98,8 @@ class PostFeed : private FeedScroll {
   void placePromo(Slot& slot, int slotNumber);
   void placeCard(Slot& slot, int slotNumber, const PostItem& post);
   PostCard::Taps tapsOf(const PostItem& post);
+  // Whether a card of the post stands in any page slot.
+  bool isShown(const std::string& postId) const;
   void place(Slot& slot, int number, engine::Group& card);
   double slotHeight(const Slot& slot) const;
   bool screenIsCurrent() const;
