@@ -89,7 +89,7 @@ int runHeadless(const mivara::LaunchOptions& options) {
 int runWindow(const mivara::LaunchOptions& options) {
   if (auto missing = engine::missingDisplay()) {
     std::cerr << "mivara: " << *missing
-              << ": run `xvfb-run -a scripts/demo` for a virtual "
+              << ": run `xvfb-run -a -s '-screen 0 1280x1200x24' scripts/demo` for a virtual "
                  "screen, or add --headless to drive the app by commands\n";
     return 1;
   }
@@ -131,6 +131,10 @@ int main(int argc, char** argv) {
   if (auto error = mivara::LaunchOptions::parse(args, options)) {
     std::cerr << "mivara: " << *error << "\n" << mivara::LaunchOptions::usage();
     return 2;
+  }
+  if (options.help) {
+    std::cout << mivara::LaunchOptions::usage();
+    return 0;
   }
   // One fresh, owner-only directory for the run, under a name no one could take in advance.
   if (!options.temporary)

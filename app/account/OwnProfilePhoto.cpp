@@ -29,8 +29,8 @@ OwnProfilePhoto::~OwnProfilePhoto() {
 }
 
 double OwnProfilePhoto::shiftNow() const {
-  if (!label_ || !label_->hasNumber("yOrigineel")) return 0;
-  return label_->y() - label_->number("yOrigineel");
+  if (!label_ || !label_->hasYOrigineel()) return 0;
+  return label_->y() - label_->yOrigineel();
 }
 
 std::shared_ptr<engine::ImageObject> OwnProfilePhoto::place(const std::string& name,
@@ -39,7 +39,7 @@ std::shared_ptr<engine::ImageObject> OwnProfilePhoto::place(const std::string& n
   const double pageY = place_.coordinates.y(y);
   auto image = place_.app.engine().display().newImage(*place_.content.group(), name, dir, x,
                                                       pageY + shiftNow(), w, h);
-  if (image) image->setNumber("yOrigineel", pageY);
+  if (image) image->setYOrigineel(pageY);
   if (image && label_) place_.content.group()->toFront(label_.get());
   return image;
 }

@@ -51,7 +51,7 @@ void PhotoChoice::answered(int button) {
   if (button == kCancel) return;
   engine::Photos* photos = app_.engine().photos();
   if (!photos) return;
-  if (caller_.setsResumeNewPost) app_.nav().resumeNewPost = 1;
+  if (caller_.setsResumeNewPost) app_.nav().resumeNewPost = true;
   std::weak_ptr<Life> life = life_;
   const std::string name = pending_;
   photos->pick(button == kCamera ? engine::PhotoSource::Camera : engine::PhotoSource::Library, name,

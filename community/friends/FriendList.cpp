@@ -36,7 +36,10 @@ FriendList::FriendList(App& app, engine::Group& page, double top, Action action,
 }
 
 FriendList::~FriendList() {
-  for (const auto& row : rows_) row->thumbnailDownload.cancel();
+  // The rows' buttons point at this list: whatever still stands on the page goes with it.
+  clear();
+  panel_->removeSelf();
+  if (spacer_) spacer_->removeSelf();
 }
 
 double FriendList::bottom() const {

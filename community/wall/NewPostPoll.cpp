@@ -19,7 +19,7 @@ void NewPostPoll::start() {
 void NewPostPoll::run() {
   App& app = screen_.app();
   // Signed off while the wall is shown: nothing is asked.
-  if (app.profiel().profiel_Aangemeld != 1) return;
+  if (!app.profiel().signedIn()) return;
   const SceneFrameTicket ticket = screen_.ticket();
   // An answer about the feed as it stood before a refresh says nothing about the new one.
   const unsigned long long generation = feed_.generation();

@@ -34,7 +34,7 @@ void ReactionNotifications::run() {
   App& app = screen_.app();
   timer_.cancel();
   // Signed off while the wall is shown: nothing is asked and the chain ends.
-  if (screen_.isLeft() || app.profiel().profiel_Aangemeld != 1) return;
+  if (screen_.isLeft() || !app.profiel().signedIn()) return;
   const SceneFrameTicket ticket = screen_.ticket();
   ReplyHandlers handlers;
   handlers.ok = [this, ticket](const ServerReply& reply) {

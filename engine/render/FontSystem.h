@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/CairoTypes.h"
 
 typedef struct _PangoFontMap PangoFontMap;
 typedef struct _PangoContext PangoContext;
 typedef struct _PangoLayout PangoLayout;
-typedef struct _cairo cairo_t;
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-typedef struct _cairo_surface cairo_surface_t;
+#include "engine/render/CairoTypes.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <span>
 
-typedef struct _cairo_surface cairo_surface_t;
+#include "engine/render/CairoTypes.h"
 
 namespace engine {
 

@@ -277,7 +277,7 @@ TEST_F(ExerciseResultOverlayTest, AsksTheTypesScriptAtOnceWithTheIndicator) {
   const std::int64_t id = seedResult(8);
   service().faults().add("zelftest.php", "get", {standin::FaultKind::Hold});
   open(std::to_string(id), 8);
-  EXPECT_EQ(app().nav().activePopup, "oefening");
+  EXPECT_EQ(app().nav().activePopup, mivara::ActivePopup::Oefening);
   EXPECT_EQ(app().nav().pageToGo, "prikbord");
   EXPECT_EQ(app().nav().pageTitle, "Zelftest");
   ASSERT_TRUE(person().waitForNetworkUntil(
@@ -363,7 +363,7 @@ TEST_F(ExerciseResultOverlayTest, NeverActsOnAnAnswerThatArrivesAfterItClosed) {
   ASSERT_TRUE(person().waitForNetworkUntil(
       [this] { return service().faults().heldCount("driepositievedingen.php", "get") == 1; }));
   ASSERT_TRUE(person().tapName("arrowback"));
-  EXPECT_EQ(app().nav().activePopup, "");
+  EXPECT_EQ(app().nav().activePopup, mivara::ActivePopup::None);
   wait(400);
   ASSERT_EQ(screen().overlay(), "");
   service().faults().release("driepositievedingen.php", "get");

@@ -176,6 +176,56 @@ TEST_F(ProfielPhotoTest, CancellingTheAlertThePickerOrTheCropKeepsThePhoto) {
   }
 }
 
+// A later choice that brings no used crop leaves the photo cropped before it: the save uploads
+// that photo, so "Opgeslagen" is true, and the next build of the page shows it.
+TEST_F(ProfielPhotoTest, AChoiceWithoutACropKeepsTheCroppedPhotoForTheSave) {
+  struct Case {
+    const char* what;
+    const char* alertAnswer;
+    bool leavesPicker;
+  };
+  const Case cases[] = {{"the alert cancelled", "Cancel", false},
+                        {"the picker left", "Use camera", true},
+                        {"the crop cancelled", "Choose from library", false}};
+  for (const auto& device : {DeviceProfiles::desktop(), DeviceProfiles::tallIPhone()}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(device.model + " " + std::to_string(device.pixelHeight) + ", " + c.what);
+      open(device);
+      const std::string name = cropPhoto();
+      // A name holds the second it was made in.
+      wait(1000);
+      ASSERT_TRUE(person().tapName("buttons/wijzigen"));
+      ASSERT_TRUE(person().pressAlertButton(c.alertAnswer));
+      if (c.leavesPicker) {
+        ASSERT_TRUE(person().leavePicker());
+      } else if (std::string(c.alertAnswer) != "Cancel") {
+        ASSERT_TRUE(person().deliverPhoto(photoFile()));
+        ASSERT_TRUE(person().tapName("buttons/annuleren"));
+      }
+      expectAt("profiel_foto", 140, 60, 60);
+      EXPECT_EQ(shown("profiel_foto")->image, name);
+
+      pressSave();
+      ASSERT_TRUE(person().waitForNetwork());
+      EXPECT_EQ(alertText(), kSaved);
+      answerAlert();
+      ASSERT_EQ(uploads().size(), 1u);
+      EXPECT_EQ(uploads()[0].field("filename"), name);
+      EXPECT_TRUE(service().stored().picture("uploads/profiel/" + name));
+      EXPECT_EQ(app().profiel().profiel_Foto, name);
+      EXPECT_EQ(accountRows()[0][7], name);
+
+      chooseTab("statistieken");
+      ASSERT_TRUE(person().waitForNetwork());
+      chooseTab("profielwijzigen");
+      ASSERT_TRUE(person().waitForNetwork());
+      wait(0);
+      expectAt("profiel_foto", 147, 60, 60);
+      EXPECT_EQ(shown("profiel_foto")->image, name);
+    }
+  }
+}
+
 TEST_F(ProfielPhotoTest, ASaveWithACroppedPhotoSaysSavedOnlyOnceTheUploadHasEnded) {
   open();
   const std::string name = cropPhoto();

@@ -42,7 +42,7 @@ class SignedInExercise {
     app().session().checkUserLogin(kEmail, digest);
     if (auto idle = person().waitForNetwork(); !idle) return idle;
     wait(1000);
-    if (app().profiel().profiel_Aangemeld != 1)
+    if (!app().profiel().signedIn())
       return testing::AssertionFailure() << "not signed in: " << screen().describe();
     app().navigation().menuLoadScene(Screen::kId);
     wait(350 + 500);  // the delay and the slide

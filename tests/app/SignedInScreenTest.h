@@ -32,8 +32,7 @@ class SignedInScreen {
     app().session().checkUserLogin(kEmail, digest);
     if (!person().waitForNetwork()) return testing::AssertionFailure() << "no sign-in";
     wait(1000);
-    if (app().profiel().profiel_Aangemeld != 1)
-      return testing::AssertionFailure() << "not signed in";
+    if (!app().profiel().signedIn()) return testing::AssertionFailure() << "not signed in";
     app().navigation().menuLoadScene(id);
     wait(350 + 500 + 600);
     if (screen().scene() != id) return testing::AssertionFailure() << screen().describe();
