@@ -68,7 +68,13 @@ void PhotoChoice::pickDone(const std::string& name, bool written) {
   (void)written;
   const bool loads = static_cast<bool>(
       app_.engine().display().images().load(name, engine::Dir::Temporary, false).picture);
-  if (!loads) return;
+  if (!loads) {
+    // A photo was chosen but cannot be shown: she is told, rather than left with nothing.
+    if (doesFileExist(app_.engine(), name, engine::Dir::Temporary))
+      app_.engine().alerts().showAlert(
+          "Fout", "Deze foto kan niet worden gebruikt. Kies een andere foto.", {"OK"});
+    return;
+  }
   app_.engine().scenes().showOverlay(kOverlayId, {{"bestand", name}}, caller_.modalOverlay);
 }
 
