@@ -69,6 +69,10 @@ FontSystem::FontSystem(const std::filesystem::path& fontDir) {
     auto path = (fontDir / file).string();
     FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str()));
   }
+  // The font map starts fontconfig's own set-up, which otherwise reads the system's whole font
+  // configuration, and waits for it before its first layout. With this configuration current
+  // that set-up finds it ready, and nothing reads a font outside the given folder.
+  FcConfigSetCurrent(config);
   fontMap_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
   pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap_), config);
   FcConfigDestroy(config);

@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/CairoTypes.h"
 
 typedef struct _PangoFontMap PangoFontMap;
 typedef struct _PangoContext PangoContext;
 typedef struct _PangoLayout PangoLayout;
-typedef struct _cairo cairo_t;
 
 namespace engine {
 
@@ -56,7 +56,8 @@ class TextLayout {
 };
 
 // Text layout on a private font configuration: only the bundled faces, no hinting, so a text
-// measures the same on every machine, in every backend and at every scale.
+// measures the same on every machine, in every backend and at every scale. It is also made
+// fontconfig's current one, so the system's font configuration is never read.
 class FontSystem {
  public:
   explicit FontSystem(const std::filesystem::path& fontDir);

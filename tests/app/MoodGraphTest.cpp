@@ -153,15 +153,23 @@ TEST_P(MoodGraphTest, DrawsOneBarPerEntryOnTheBaseLineAndScrollsWithinTheStrip) 
     ASSERT_EQ(calls("get").size(), 1u);
     service().requests().clear();
 
-    // The bars and their dates.
+    // The bars and their dates, drawn where they are in reach of the graph (its width either
+    // side of it).
     ASSERT_EQ(graph().bars().size(), c.stored.size());
-    const auto texts = labels();
-    ASSERT_EQ(texts.size(), c.stored.size());
+    std::size_t drawn = 0;
     for (std::size_t i = 0; i < c.stored.size(); ++i) {
       SCOPED_TRACE("entry " + std::to_string(i + 1));
       const Mood& m = c.stored[i];
       const auto& rect = graph().bars()[i].rect;
+      const auto& label = graph().bars()[i].label;
       const double left = 260 - 32.0 * static_cast<double>(i);
+      const bool inReach = left + 30 > 22 - 275 && left < 300 + 275;
+      EXPECT_EQ(label != nullptr, inReach);
+      if (!inReach) {
+        EXPECT_EQ(rect, nullptr);
+        continue;
+      }
+      ++drawn;
       if (m.bar == 0) {
         EXPECT_EQ(rect, nullptr);
       } else {
@@ -172,10 +180,11 @@ TEST_P(MoodGraphTest, DrawsOneBarPerEntryOnTheBaseLineAndScrollsWithinTheStrip) 
         EXPECT_NEAR(rect->contentBounds().yMax, topY() + 390, 1e-9);
         EXPECT_EQ(rgb(*rect->fill()), kOrange);
       }
-      EXPECT_EQ(texts[i]->text(), m.label);
-      EXPECT_EQ(texts[i]->x(), left + 2);
-      EXPECT_EQ(texts[i]->y(), 220);
+      EXPECT_EQ(label->text(), m.label);
+      EXPECT_EQ(label->x(), left + 2);
+      EXPECT_EQ(label->y(), 220);
     }
+    EXPECT_EQ(labels().size(), drawn);
     EXPECT_EQ(graph().labelNoData() != nullptr, c.notice);
     if (c.notice) {
       EXPECT_EQ(graph().labelNoData()->text(), "Er zijn nog geen gegevens beschikbaar");
@@ -225,6 +234,46 @@ TEST_P(MoodGraphTest, DrawsOneBarPerEntryOnTheBaseLineAndScrollsWithinTheStrip) 
     EXPECT_EQ(meter().content().y(), 0);
   }
   service().setValueForms(standin::ValueForms::Mode::Given);
+}
+
+// Ten years of entries: the strip holds only the bars in reach of the graph, wherever it is
+// moved, and the bars come and go with it.
+TEST_P(MoodGraphTest, ALongHistoryDrawsOnlyTheBarsInReachWhereverTheStripIs) {
+  openGraph();
+  std::vector<mivara::MoodEntry> entries;
+  for (const Mood& m : moods(90)) {
+    mivara::MoodEntry e;
+    e.score = std::to_string(m.score);
+    e.scoreValue = static_cast<double>(m.score);
+    e.description = m.description;
+    e.addedAt = m.addedAt;
+    for (int year = 0; year < 40; ++year) entries.push_back(e);
+  }
+  ASSERT_EQ(entries.size(), 3600u);
+  graph().showEntries(entries);
+  auto drawnRange = [this] {
+    std::vector<std::size_t> drawn;
+    for (std::size_t i = 0; i < graph().bars().size(); ++i)
+      if (graph().bars()[i].label) drawn.push_back(i);
+    return drawn;
+  };
+  for (double offset : {0.0, 1000.0, 50000.0, 114983.0, 3000.0}) {
+    SCOPED_TRACE(offset);
+    graph().strip()->setX(offset);
+    wait(40);  // a frame, at 30 a second too
+    const auto drawn = drawnRange();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_LE(graph().strip()->size(), 2 * 30u);                // at most 30 bars and their dates
+    EXPECT_EQ(drawn.back() - drawn.front() + 1, drawn.size());  // one run, no gaps
+    // Every bar that shows between the masks is drawn.
+    for (std::size_t i = 0; i < graph().bars().size(); ++i) {
+      const double left = MoodGraph::barX(i) + offset;
+      if (left + 30 > 22 && left < 300) {
+        ASSERT_TRUE(graph().bars()[i].label) << i;
+        EXPECT_EQ(graph().bars()[i].rect->x(), MoodGraph::barX(i));
+      }
+    }
+  }
 }
 
 // The last bar comes into sight at the far end, 20 right of the axis.

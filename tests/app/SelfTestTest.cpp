@@ -360,10 +360,10 @@ TEST_F(SelfTestTest, TheBuildLeavesTheResumeFlagAsItIs) {
   s.app().navigation().menuLoadScene("handigelinks");
   s.wait(350 + 500);
   s.app().navigation().menuLoadScene(SelfTestScreen::kId);
-  s.app().nav().resumeNewPost = 1;
+  s.app().nav().resumeNewPost = true;
   s.wait(350 + 500);
   ASSERT_EQ(s.screen().scene(), "zelftest");
-  EXPECT_EQ(s.app().nav().resumeNewPost, 1);
+  EXPECT_TRUE(s.app().nav().resumeNewPost);
   EXPECT_EQ(s.app().nav().pageToGo, "zelftest");
   EXPECT_EQ(s.app().nav().pageTitle, "Mood-test");
 }

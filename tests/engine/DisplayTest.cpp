@@ -114,10 +114,10 @@ TEST_F(DisplayTest, SizedImagesTakeTheDoubleFileFromOnePointFivePixelsPerUnit) {
   struct Case {
     double ppu;
     const char* name;
-    int expectedPixels;
+    int expectedPixels;  // of the file taken, at most the device pixels it is drawn with
   };
   const Case cases[] = {
-      {1.0, "images/both.png", 10}, {1.49, "images/both.png", 10}, {1.5, "images/both.png", 20},
+      {1.0, "images/both.png", 10}, {1.49, "images/both.png", 10}, {1.5, "images/both.png", 15},
       {2.0, "images/both.png", 20}, {2.0, "images/plain.png", 10},  // no "@2" file: the plain one
   };
   for (const auto& c : cases) {
@@ -171,6 +171,26 @@ TEST_F(DisplayTest, TheAppsOwnPicturesStayDecodedOnceNothingShowsThemDownloadsDo
   EXPECT_TRUE(download.expired());
   auto again = display.newImage(display.stage(), "images/card.png", Dir::Resource, 0, 0, 8, 8);
   EXPECT_EQ(again->picture().get(), card);
+}
+
+// One budget for every decoded picture: what is shown counts against it, so pictures kept
+// for later go first while the shown ones stay, however many there are.
+TEST_F(DisplayTest, KeptPicturesGoWhenTheShownOnesFillTheBudget) {
+  // Room for two pictures of 8 x 8.
+  display.images().setBudget(2 * 8 * 8 * 4);
+  for (const char* name : {"images/kept.png", "images/a.png", "images/b.png"})
+    writePng(Dir::Resource, name, 8, 8);
+  auto kept = display.newImage(display.stage(), "images/kept.png", Dir::Resource, 0, 0, 8, 8);
+  std::weak_ptr<const engine::Picture> keptPicture = kept->picture();
+  kept->removeSelf();
+  kept.reset();
+  EXPECT_FALSE(keptPicture.expired());  // nothing else is shown: it stays for a later screen
+  auto a = display.newImage(display.stage(), "images/a.png", Dir::Resource, 0, 0, 8, 8);
+  EXPECT_FALSE(keptPicture.expired());
+  auto b = display.newImage(display.stage(), "images/b.png", Dir::Resource, 0, 0, 8, 8);
+  EXPECT_TRUE(keptPicture.expired());
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(display.images().decodedBytes(), 2u * 8 * 8 * 4);
 }
 
 TEST_F(DisplayTest, TextMeasuresAtOnceWrapsAndKeepsAFixedHeight) {
