@@ -42,6 +42,8 @@ Engine::Engine(Clock& clock, EngineSetup setup)
   input_.addInterceptor(&photoChooser_, PhotoChooser::kTouchLayer);
   input_.addInterceptor(&alerts_, Alerts::kTouchLayer);
   scenes_.setVisibleWidth(viewport_.rightX() - viewport_.leftX());
+  // Pictures asked for ahead are decoded once the first frame is drawn, not during the start.
+  display_.images().holdPreloads();
 }
 
 Engine::~Engine() = default;
@@ -49,6 +51,7 @@ Engine::~Engine() = default;
 void Engine::render() {
   renderer_.render(display_.stage(), canvas_, viewport_, overlays_);
   display_.clearDirty();
+  display_.images().releasePreloads();
   // Now and then, not every frame: pictures more than a screen away from view give their
   // pixels back while the decoded pictures are over their budget.
   constexpr unsigned kReleaseEvery = 8;

@@ -131,13 +131,12 @@ void FriendList::fetchThumbnail(Row& row) {
   Row* target = &row;
   row.thumbnailDownload =
       app_.requests().download(PictureVariant::FriendThumbnail, row.item.profile_photo,
-                               [this, ticket, target](const engine::HttpResult& result) {
-                                 // The list and its rows live as long as their page build, which
-                                 // the ticket names.
-                                 if (!ticket.isCurrentPage() || (stillShown_ && !stillShown_()))
-                                   return;
+                               // The list and its rows live as long as their page build, which
+                               // the ticket names.
+                               ticket.guardPage([this, target](const engine::HttpResult& result) {
+                                 if (stillShown_ && !stillShown_()) return;
                                  showThumbnail(*target, result);
-                               });
+                               }));
   if (requests_) requests_->add(row.thumbnailDownload);
 }
 

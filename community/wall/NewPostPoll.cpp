@@ -24,11 +24,11 @@ void NewPostPoll::run() {
   // An answer about the feed as it stood before a refresh says nothing about the new one.
   const unsigned long long generation = feed_.generation();
   ReplyHandlers handlers;
-  handlers.ok = [this, ticket, generation](const ServerReply& reply) {
-    if (!ticket.isCurrent() || generation != feed_.generation()) return;
+  handlers.ok = ticket.guard([this, generation](const ServerReply& reply) {
+    if (generation != feed_.generation()) return;
     const auto newPosts = FeedPage::newPostsOf(reply.answer);
     if (newPosts && *newPosts > 0 && onNewPosts_) onNewPosts_();
-  };
+  });
   const engine::Handle request =
       app.requests().send(feed_.settings().pageCall,
                           {{"first_publish_date", feed_.firstPublishDate()},

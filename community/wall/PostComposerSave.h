@@ -27,7 +27,7 @@ struct ServerReply;
 class PostComposerSave : public std::enable_shared_from_this<PostComposerSave> {
  public:
   static constexpr const char* kFailedTitle = "Fout";
-  static constexpr const char* kSavedTitle = "Opslagen";
+  static constexpr const char* kSavedTitle = "Opgeslagen";
   static constexpr const char* kNotStored =
       "Je post kon niet worden opgeslagen, controleer je internetverbinding.";
   static constexpr const char* kPhotoNotSent =

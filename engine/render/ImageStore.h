@@ -50,6 +50,10 @@ class ImageStore {
   // Decodes the pictures on a thread of their own, ahead of their first load (the "@2" file
   // where preferDouble and it exists, as load chooses); one that is shown already is left.
   void preload(const std::vector<std::string>& names, Dir dir, bool preferDouble);
+  // Preloads wait while held (see PicturePreloader).
+  void holdPreloads() { preloader_.hold(); }
+  void releasePreloads() { preloader_.release(); }
+  bool preloadsHeld() const { return preloader_.isHeld(); }
 
   // A file's time and size, read with one call; nothing when it cannot be read.
   struct FileState {

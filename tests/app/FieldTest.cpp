@@ -118,6 +118,39 @@ TEST_F(FieldTest, FollowerPausesWhileEditingAndAScreenLeftEarlyNeverStartsIt) {
   EXPECT_FALSE(s->follower()->isRunning());
 }
 
+// The follower asks for frames only while what it follows changes, and leaves the fields where a
+// run on every frame would: on the group as it moves, and back in their place when something
+// else moved one.
+TEST_F(FieldTest, FollowerWakesOnlyForAChangeAndKeepsTheFieldsWhereEveryFrameWould) {
+  auto params = tabbed();
+  params.follower = mivara::FollowerParams{65, 74, 0, true, true};
+  FrameTestScreen* s = openWith(params, {box("veld", 300)});
+  ASSERT_TRUE(s);
+  engine::Loop& loop = harness.engine().loop();
+  wait(1000);
+  ASSERT_TRUE(s->follower()->isRunning());
+  EXPECT_FALSE(loop.hasFrameWork());
+
+  s->content().setY(-100);
+  EXPECT_TRUE(loop.hasFrameWork());
+  frame();
+  EXPECT_EQ(field(s, 0).y(), 200);
+  EXPECT_FALSE(loop.hasFrameWork());
+
+  field(s, 0).setY(500);
+  field(s, 0).setAlpha(0.2);
+  EXPECT_TRUE(loop.hasFrameWork());
+  frame();
+  EXPECT_EQ(field(s, 0).y(), 200);
+  EXPECT_EQ(field(s, 0).alpha(), 1);
+
+  s->content().setY(-250);  // under the hide line
+  frame();
+  EXPECT_EQ(field(s, 0).y(), -1000);
+  EXPECT_EQ(field(s, 0).alpha(), 0);
+  EXPECT_FALSE(loop.hasFrameWork());
+}
+
 TEST_F(FieldTest, TypedAndPastedTextIsCutToTheByteLimit) {
   FieldSpec f = box("veld", 300);
   f.byteLimit = 250;

@@ -2,6 +2,7 @@
 // column's drag, and signing off through "Afmelden".
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,19 @@ TEST_F(MenuTest, RowsBarsAndTwinsLieWhereTheTablePutsThem) {
   };
   EXPECT_EQ(column().x(), app().geometry().leftX - 280);
   EXPECT_EQ(column().y(), app().geometry().topY);
+  // Until it first opens, the column holds its rows' texts and no picture at all.
+  std::size_t pictures = 0;
+  std::function<void(const engine::Group&)> count = [&](const engine::Group& g) {
+    for (const auto& c : g.children()) {
+      if (c->kind() == engine::ObjectKind::Image) ++pictures;
+      if (const auto* sub = dynamic_cast<const engine::Group*>(c.get())) count(*sub);
+    }
+  };
+  count(column());
+  EXPECT_EQ(pictures, 0u);
+  EXPECT_EQ(menu().row("menuButton1")->size(), 2u);
+  openMenu();
+  openMenu();  // a second opening makes nothing twice
   std::vector<std::string> order;
   for (const auto& c : column().children()) order.push_back(c->name());
   ASSERT_EQ(order.size(), 1 + 18 * 2 + 3 + 1u);

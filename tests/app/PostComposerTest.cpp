@@ -11,6 +11,7 @@
 #include "PlainPhoto.h"
 #include "app/state/ScreenIds.h"
 #include "engine/backends/headless/HeadlessFacebook.h"
+#include "support/SignedInStart.h"
 
 namespace mivaratest {
 namespace {
@@ -21,7 +22,7 @@ using mivara::PostComposerSave;
 using standin::Fault;
 using standin::FaultKind;
 
-constexpr const char* kStored = "Opslagen / Je post is opgeslagen! / Ok";
+constexpr const char* kStored = "Opgeslagen / Je post is opgeslagen! / Ok";
 constexpr const char* kNothing = "Fout / Vul een tekst in of kies een foto / Ok";
 constexpr const char* kNotStored =
     "Fout / Je post kon niet worden opgeslagen, controleer je internetverbinding. / Ok";
@@ -261,7 +262,8 @@ TEST_F(PostComposerTest, SendsTheTextThePhotoOrBothAndRefusesNeither) {
     if (composer().keepsToOwnBoard() != c.onlyMe) {
       ASSERT_TRUE(person().tapName("visibilitySwitch"));
     }
-    service().requests().clear();
+    // The crop overlay's close asks the wall for its totals: that answer comes first.
+    ASSERT_TRUE(clearRequestLog(harness()));
     const auto posts = service().stored().posts().size();
     pressAndWait();
 
@@ -325,7 +327,7 @@ TEST_F(PostComposerTest, APostNotStoredLeavesTheComposerOpenWithItsTextAndPhoto)
     SCOPED_TRACE(c.what);
     const auto posts = service().stored().posts().size();
     service().faults().add("posts.php", "add", c.fault);
-    service().requests().clear();
+    ASSERT_TRUE(clearRequestLog(harness()));
     pressAndWait();
     EXPECT_EQ(alertText(), c.alert);
     EXPECT_FALSE(screen().indicatorShown());
@@ -513,9 +515,9 @@ TEST_F(PostComposerTest, TheFacebookStepPostsTheTextAndPhotoOrSaysThePostIsStore
       {"Graph error", std::nullopt, engine::FacebookLogin::LoggedIn, true, false,
        alertOf("Fout", PostComposerSave::kNotPosted), "me/feed"},
       {"posted without photo", std::nullopt, engine::FacebookLogin::LoggedIn, false, false,
-       alertOf("Opslagen", PostComposerSave::kStoredAndPosted), "me/feed"},
+       alertOf("Opgeslagen", PostComposerSave::kStoredAndPosted), "me/feed"},
       {"posted with photo", std::nullopt, engine::FacebookLogin::LoggedIn, false, true,
-       alertOf("Opslagen", PostComposerSave::kStoredAndPosted), "me/photos"},
+       alertOf("Opgeslagen", PostComposerSave::kStoredAndPosted), "me/photos"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

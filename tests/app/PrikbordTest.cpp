@@ -276,7 +276,7 @@ TEST_F(PrikbordTest, DeletesThePostOfTheThirdCardAndLeavesTheOthersInTheirPlaces
   wait(0);
   ASSERT_TRUE(screen().alert());
   EXPECT_EQ(screen().alert()->title, "Verwijderen");
-  EXPECT_EQ(screen().alert()->message, "Weet je zeker dat je deze post wilt verwijderen");
+  EXPECT_EQ(screen().alert()->message, "Weet je zeker dat je deze post wilt verwijderen?");
   EXPECT_EQ(screen().alert()->buttons, (std::vector<std::string>{"Ja", "Nee"}));
   ASSERT_TRUE(person().pressAlertButton("Nee"));
   wait(0);

@@ -2,6 +2,7 @@
 // its fetch, the photo choice and the crop that replaces it, and a save with a new photo, whose
 // upload must arrive before "Opgeslagen" shows.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,14 +91,27 @@ TEST_F(ProfielPhotoTest, ThePhotoAreaShowsWhatTheFetchBrings) {
       EXPECT_TRUE(std::filesystem::exists(harness->documentsDir() / c.photo));
     }
 
-    // Where a tap target is left, it starts the photo choice; where nothing shows, a tap on the
-    // photo's place starts nothing.
-    person().tap(170, topY() + 330);
-    if (c.mask || c.showsAt147 == std::string("profiel_geenfoto")) {
-      EXPECT_EQ(alertText(), "Change picture /  / Cancel / Choose from library / Use camera");
-      ASSERT_TRUE(person().pressAlertButton("Cancel"));
-    } else {
-      EXPECT_EQ(alertText(), "");
+    // Where a tap target is left, it and the change label start the photo choice (the label
+    // also where no mask lies under it); where nothing shows, neither starts anything.
+    const bool choosable = c.mask || c.showsAt147 == std::string("profiel_geenfoto");
+    for (const auto& device : {DeviceProfiles::desktop(), DeviceProfiles::tallIPhone()}) {
+      SCOPED_TRACE(device.model);
+      if (device.pixelHeight != DeviceProfiles::desktop().pixelHeight) {
+        boot(device);
+        if (c.fault) service().faults().add("uploads", "profiel/" + c.photo, Fault{*c.fault});
+        signInAndOpen();
+      }
+      const std::function<void()> taps[] = {
+          [&] { person().tap(170, topY() + 330); },
+          [&] { ASSERT_TRUE(person().tapName("buttons/wijzigen")); }};
+      for (const auto& tap : taps) {
+        tap();
+        if (choosable) {
+          EXPECT_EQ(alertText(), "Change picture /  / Cancel / Choose from library / Use camera");
+          ASSERT_TRUE(person().pressAlertButton("Cancel"));
+        }
+        EXPECT_EQ(alertText(), "");
+      }
     }
   }
 }

@@ -241,4 +241,41 @@ TEST_F(DisplayTest, TextMeasuresAtOnceWrapsAndKeepsAFixedHeight) {
   EXPECT_GT(display.newText(display.stage(), bold, 0, 0)->width(), line->width());
 }
 
+// A text in a fixed height ends at the last whole line that fits, with "…" where some was left
+// out: also where it goes on in a later paragraph, after empty lines, and where the "…" does not
+// fit after the last word.
+TEST_F(DisplayTest, TextInAFixedHeightEndsAtAWholeLineWithAnEllipsis) {
+  engine::TextSpec one{"Hoe", "FS Me", 20};
+  const double lineHeight = display.newText(display.stage(), one, 0, 0)->height();
+  struct Case {
+    const char* what;
+    std::string text;
+    int lines;          // the lines the height holds
+    const char* shown;  // what the text shows
+  };
+  const Case cases[] = {
+      {"a text that fits", "Een korte zin.", 3, "Een korte zin."},
+      {"blank lines after a text that fits", "Een korte zin.\n\n\n\n\n\n", 2, "Een korte zin."},
+      {"a later paragraph after empty lines", "Eerste regel.\n\n\n\nNa de witregels.", 2,
+       "Eerste regel.…"},
+      {"a later paragraph, the \"…\" past the last word", "Eerste regel.\n\nNa de witregel.\nMeer.",
+       3, "Eerste regel.\n\nNa de witregel…"},
+      {"one paragraph too long", "een twee drie vier vijf zes zeven acht negen tien elf twaalf", 2,
+       "een twee drie vier vijf zes…"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::TextSpec props = one;
+    props.text = c.text;
+    props.width = 150;
+    props.height = lineHeight * c.lines + lineHeight / 2;
+    props.endsAtWholeLine = true;
+    auto text = display.newText(display.stage(), props, 0, 0);
+    EXPECT_EQ(text->text(), c.text);
+    EXPECT_LE(text->layout()->lineCount(), c.lines);
+    EXPECT_LE(text->measuredHeight(), props.height);
+    EXPECT_EQ(text->layout()->shownText(), c.shown);
+  }
+}
+
 }  // namespace
