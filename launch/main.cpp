@@ -26,6 +26,8 @@
 #include "launch/AppComposition.h"
 #include "launch/LaunchOptions.h"
 #include "launch/LaunchSetup.h"
+#include "launch/RunFolders.h"
+#include "launch/ServiceAddressCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -36,20 +38,15 @@ std::string environment(const char* name) {
   return v ? v : "";
 }
 
-// The documents directory lasts between runs; the temporary one is fresh for every run.
-engine::EngineSetup setupFor(const mivara::LaunchOptions& o, const engine::DeviceProfile& device) {
-  fs::path documents;
-  if (o.documents) {
-    documents = *o.documents;
-  } else {
-    const char* home = std::getenv("HOME");
-    documents = fs::path(home && *home ? home : "/tmp") / ".local/share/mivara/documents";
-  }
-  const fs::path& temporary = *o.temporary;  // main makes one when none is given
-  std::error_code ec;
-  fs::create_directories(documents, ec);
-  fs::create_directories(temporary, ec);
-  return mivara::engineSetupFor(device, documents, temporary);
+fs::path documentsFor(const mivara::LaunchOptions& o) {
+  if (o.documents) return *o.documents;
+  const char* home = std::getenv("HOME");
+  return fs::path(home && *home ? home : "/tmp") / ".local/share/mivara/documents";
+}
+
+engine::EngineSetup setupFor(const mivara::RunFolders& folders,
+                             const engine::DeviceProfile& device) {
+  return mivara::engineSetupFor(device, folders.documents(), folders.temporary());
 }
 
 mivara::Settings settingsFor(const mivara::LaunchOptions& o) {
@@ -68,11 +65,11 @@ struct HeadlessApp {
   std::unique_ptr<mivara::App> app;
 };
 
-int runHeadless(const mivara::LaunchOptions& options) {
-  auto factory = [&options](const engine::DeviceProfile& device) {
+int runHeadless(const mivara::LaunchOptions& options, const mivara::RunFolders& folders) {
+  auto factory = [&options, &folders](const engine::DeviceProfile& device) {
     auto session = std::make_unique<engine::HeadlessSession>();
     session->clock = std::make_unique<engine::VirtualClock>();
-    session->engine = std::make_unique<engine::Engine>(*session->clock, setupFor(options, device));
+    session->engine = std::make_unique<engine::Engine>(*session->clock, setupFor(folders, device));
     session->host = std::make_unique<engine::HeadlessHost>(*session->engine, *session->clock);
     auto run = std::make_shared<HeadlessApp>(*session->engine, settingsFor(options));
     run->app->start();
@@ -86,7 +83,7 @@ int runHeadless(const mivara::LaunchOptions& options) {
   return 0;
 }
 
-int runWindow(const mivara::LaunchOptions& options) {
+int runWindow(const mivara::LaunchOptions& options, const mivara::RunFolders& folders) {
   if (auto missing = engine::missingDisplay()) {
     std::cerr << "mivara: " << *missing
               << ": run `xvfb-run -a scripts/demo` for a virtual "
@@ -94,7 +91,7 @@ int runWindow(const mivara::LaunchOptions& options) {
     return 1;
   }
   engine::SystemClock clock;
-  engine::Engine engine(clock, setupFor(options, options.device));
+  engine::Engine engine(clock, setupFor(folders, options.device));
   engine::SdlWindow window("Mivara", options.device.pixelWidth, options.device.pixelHeight);
   if (!window.ok()) {
     std::cerr << "mivara: cannot open a window: " << window.error() << "\n";
@@ -132,12 +129,21 @@ int main(int argc, char** argv) {
     std::cerr << "mivara: " << *error << "\n" << mivara::LaunchOptions::usage();
     return 2;
   }
-  // One fresh, owner-only directory for the run, under a name no one could take in advance.
-  if (!options.temporary)
-    options.temporary = engine::createPrivateDirectory(fs::temp_directory_path(), "mivara-");
-  if (!options.temporary) {
-    std::cerr << "mivara: cannot make a temporary directory\n";
+  // A refused address would only ever show "Controleer je internetverbinding." in the app.
+  const std::string address =
+      options.hostname.empty() ? mivara::Settings{}.hostname : options.hostname;
+  if (auto problem = mivara::serviceAddressProblem(
+          address, options.hostname.empty() ? "the built-in service address" : "MIVARA_HOSTNAME")) {
+    std::cerr << "mivara: " << *problem << "\n";
+    return 2;
+  }
+  std::string problem;
+  const auto folders =
+      mivara::RunFolders::prepare(documentsFor(options), options.temporary, problem);
+  if (!folders) {
+    std::cerr << "mivara: " << problem << "\n";
     return 1;
   }
-  return options.headless ? runHeadless(options) : runWindow(options);
+  // The folders go when main returns: the temporary one, made for this run, with them.
+  return options.headless ? runHeadless(options, *folders) : runWindow(options, *folders);
 }
