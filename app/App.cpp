@@ -89,8 +89,8 @@ void App::onAppEvent(engine::AppEvent event) {
       session_->checkUser();
       break;
     case engine::AppEvent::Resume:
-      if (nav_.resumeNewPost == 0 && !holdsUnfinishedWork()) nav_.pageToGo = screens::kPrikbord;
-      nav_.resumeNewPost = 0;
+      if (!nav_.resumeNewPost && !holdsUnfinishedWork()) nav_.pageToGo = screens::kPrikbord;
+      nav_.resumeNewPost = false;
       session_->checkUser();
       break;
     case engine::AppEvent::Exit:

@@ -1,7 +1,9 @@
 // The desktop window's costs, on the real app in a real SDL window (run it under Xvfb:
 // `xvfb-run -a -s "-screen 0 1280x1400x24" build/bench/mivara_window_bench`): the memory held
 // with three pages of the mood wall shown, the CPU used while a scripted mouse drag moves the
-// wall for five seconds, and how often the loop's thread wakes in ten idle seconds afterwards.
+// wall for five seconds, and how often the loop's thread wakes in ten idle seconds afterwards,
+// and before, in five idle seconds on the sign-in screen with its fields (the goal for both: at
+// most 10 a second; x_goal is the figure over it).
 // The stand-in service runs in a child process, so its memory and CPU are not counted.
 #include <SDL.h>
 #include <sys/resource.h>
@@ -167,10 +169,18 @@ int main() {
 
     long rssKb = 0, startKb = 0;
     double dragCpu = 0;
-    long wakeups = 0;
+    long wakeups = 0, signInWakeups = 0;
+    const std::string task = "/proc/self/task/" + std::to_string(getpid()) + "/status";
+    auto switches = [&task] {
+      return statusField(task, "voluntary_ctxt_switches") +
+             statusField(task, "nonvoluntary_ctxt_switches");
+    };
     std::thread script([&] {
       std::this_thread::sleep_for(2s);
       startKb = statusField("/proc/self/status", "VmRSS");
+      const long s0 = switches();
+      std::this_thread::sleep_for(5s);
+      signInWakeups = switches() - s0;
       main.run([&] {
         mivara::SignedInAccount account;
         account.sessionid = service.session;
@@ -208,12 +218,9 @@ int main() {
 
       // The glide and the spring back end, then nothing changes.
       std::this_thread::sleep_for(3s);
-      const std::string task = "/proc/self/task/" + std::to_string(getpid()) + "/status";
-      const long w0 = statusField(task, "voluntary_ctxt_switches") +
-                      statusField(task, "nonvoluntary_ctxt_switches");
+      const long w0 = switches();
       std::this_thread::sleep_for(10s);
-      wakeups = statusField(task, "voluntary_ctxt_switches") +
-                statusField(task, "nonvoluntary_ctxt_switches") - w0;
+      wakeups = switches() - w0;
       SDL_Event quit{};
       quit.type = SDL_QUIT;
       SDL_PushEvent(&quit);
@@ -226,7 +233,11 @@ int main() {
     std::printf("window_rss_started_mb %.1f\n", static_cast<double>(startKb) / 1024);
     std::printf("window_rss_3_pages_mb %.1f\n", static_cast<double>(rssKb) / 1024);
     std::printf("drag_cpu_percent %.1f\n", dragCpu);
-    std::printf("idle_wakeups_per_s %.1f\n", static_cast<double>(wakeups) / 10);
+    std::printf("idle_wakeups_per_s %.1f x_goal %.2f\n", static_cast<double>(wakeups) / 10,
+                static_cast<double>(wakeups) / 10 / 10);
+    std::printf("idle_wakeups_signin_per_s %.1f x_goal %.2f\n",
+                static_cast<double>(signInWakeups) / 5,
+                static_cast<double>(signInWakeups) / 5 / 10);
     std::printf("paint_ms %.3f\n", reference.paintMs());
   }
   close(service.keepAlive);

@@ -29,6 +29,9 @@ Engine::Engine(Clock& clock, EngineSetup setup)
       scenes_(loop_, display_, input_),
       http_(loop_, directories_, setup.httpTimeouts) {
   display_.setPixelsPerUnit(viewport_.scale);
+  // Room for the pictures of two screens: the one shown and the one before it.
+  display_.images().setBudget(2 * static_cast<std::size_t>(setup.device.pixelWidth) *
+                              static_cast<std::size_t>(setup.device.pixelHeight) * 4);
   // Stage, bottom to top: ... the native fields, the activity indicator, the photo chooser,
   // the alerts.
   addOverlayPainter(&fields_);
@@ -39,6 +42,8 @@ Engine::Engine(Clock& clock, EngineSetup setup)
   input_.addInterceptor(&photoChooser_, PhotoChooser::kTouchLayer);
   input_.addInterceptor(&alerts_, Alerts::kTouchLayer);
   scenes_.setVisibleWidth(viewport_.rightX() - viewport_.leftX());
+  // Pictures asked for ahead are decoded once the first frame is drawn, not during the start.
+  display_.images().holdPreloads();
 }
 
 Engine::~Engine() = default;
@@ -46,6 +51,7 @@ Engine::~Engine() = default;
 void Engine::render() {
   renderer_.render(display_.stage(), canvas_, viewport_, overlays_);
   display_.clearDirty();
+  display_.images().releasePreloads();
 }
 
 bool Engine::renderIfChanged() {

@@ -9,7 +9,7 @@
 namespace mivara {
 
 FieldFollower::FieldFollower(App& app, FollowerParams params, const ScreenFields& fields,
-                             const ContentGroup& content, const int& editingFlag)
+                             const ContentGroup& content, const bool& editingFlag)
     : app_(app), params_(params), fields_(fields), content_(content), editing_(editingFlag) {}
 
 FieldFollower::~FieldFollower() {
@@ -32,11 +32,35 @@ void FieldFollower::stop() {
 
 void FieldFollower::run() {
   frames_.cancel();
-  frames_ = app_.engine().loop().onFrame([this](const engine::FrameEvent&) { checkTextboxes(); });
+  seen_.clear();
+  frames_ = app_.engine().loop().onFrameWhenChanged([this] { return followedChanged(); },
+                                                    [this](const engine::FrameEvent&) {
+                                                      checkTextboxes();
+                                                      readFollowed(seen_);
+                                                    });
+}
+
+void FieldFollower::readFollowed(std::vector<double>& into) const {
+  into.clear();
+  into.push_back(editing_);
+  into.push_back(content_.y());
+  into.push_back(PageCoordinates(app_.geometry()).y(params_.hideLine));
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    const PageField& f = fields_.at(i);
+    into.push_back(f.relYholder);
+    into.push_back(f.field->y());
+    into.push_back(f.field->alpha());
+  }
+}
+
+bool FieldFollower::followedChanged() const {
+  if (seen_.empty() || app_.engine().loop().animations().running()) return true;
+  readFollowed(now_);
+  return now_ != seen_;
 }
 
 void FieldFollower::checkTextboxes() {
-  if (params_.pausesWhileEditing && editing_ == 1) return;
+  if (params_.pausesWhileEditing && editing_) return;
   const double groupY = content_.y();
   // The lines lie under the header, which stands at the top of the visible area.
   const PageCoordinates page(app_.geometry());

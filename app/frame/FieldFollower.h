@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Handle.h"
 
@@ -19,12 +20,14 @@ struct FollowerParams {
   bool pausesWhileEditing = true;
 };
 
-// `checkTextboxes`: each frame, keeps the screen's registered fields on its ContentGroup and
-// hides those that pass under the header.
+// `checkTextboxes`: keeps the screen's registered fields on its ContentGroup and hides those that
+// pass under the header. It runs on a frame only when something it follows has changed since it
+// last ran (the group's place, a field's place, the editing flag, a running animation), which
+// leaves every field where a run on every frame would, and lets an idle window sleep.
 class FieldFollower {
  public:
   FieldFollower(App& app, FollowerParams params, const ScreenFields& fields,
-                const ContentGroup& content, const int& editingFlag);
+                const ContentGroup& content, const bool& editingFlag);
   ~FieldFollower();
   FieldFollower(const FieldFollower&) = delete;
   FieldFollower& operator=(const FieldFollower&) = delete;
@@ -39,14 +42,19 @@ class FieldFollower {
 
  private:
   void run();
+  // What checkTextboxes reads and writes, in one row of numbers.
+  void readFollowed(std::vector<double>& into) const;
+  bool followedChanged() const;
 
   App& app_;
   FollowerParams params_;
   const ScreenFields& fields_;
   const ContentGroup& content_;
-  const int& editing_;
+  const bool& editing_;
   engine::Handle delay_;
   engine::Handle frames_;
+  std::vector<double> seen_;  // as the last run left it
+  mutable std::vector<double> now_;
 };
 
 }  // namespace mivara

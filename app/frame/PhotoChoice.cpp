@@ -26,7 +26,7 @@ void PhotoChoice::start() {
   hideKeyboard(app_.engine());
   // While the photo is being chosen a resume (the picker's own among them) keeps the screen,
   // whichever screen asked.
-  app_.nav().resumeNewPost = 1;
+  app_.nav().resumeNewPost = true;
   std::weak_ptr<Life> life = life_;
   alert_ = app_.engine().alerts().showAlert("Change picture", "",
                                             {"Cancel", "Choose from library", "Use camera"},
@@ -53,7 +53,7 @@ void PhotoChoice::answered(int button) {
   pending_ = caller_.makeName ? caller_.makeName() : std::string();
   engine::Photos* photos = app_.engine().photos();
   if (button == kCancel || !photos) {
-    app_.nav().resumeNewPost = 0;
+    app_.nav().resumeNewPost = false;
     return;
   }
   std::weak_ptr<Life> life = life_;
@@ -72,7 +72,13 @@ void PhotoChoice::pickDone(const std::string& name, bool written) {
   (void)written;
   const bool loads = static_cast<bool>(
       app_.engine().display().images().load(name, engine::Dir::Temporary, false).picture);
-  if (!loads) return;
+  if (!loads) {
+    // A photo was chosen but cannot be shown: she is told, rather than left with nothing.
+    if (doesFileExist(app_.engine(), name, engine::Dir::Temporary))
+      app_.engine().alerts().showAlert(
+          "Fout", "Deze foto kan niet worden gebruikt. Kies een andere foto.", {"OK"});
+    return;
+  }
   app_.engine().scenes().showOverlay(kOverlayId, {{"bestand", name}}, caller_.modalOverlay);
 }
 

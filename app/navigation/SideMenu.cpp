@@ -82,10 +82,6 @@ void SideMenu::loadMenu(engine::Group& menuGroup) {
   };
   for (const Item& item : kItems) item.icon ? buildRow(item) : buildBar(item);
 
-  auto shade = display.newImage(*group_, "images/menu_shade.png", engine::Dir::Resource, 273, 0, 7,
-                                app_.geometry().screenHeight);
-  if (shade) shade->setName("menu_shade");
-
   ScrollerParams params;
   params.mode = ScrollerMode::Column;
   params.friction = 0.9;
@@ -112,21 +108,15 @@ void SideMenu::buildRow(const Item& item) {
   const bool narrowIcon = item.destination == std::string(screens::kPrikbord) ||
                           item.destination == std::string(screens::kVrienden);
 
-  Row row{item.name, item.destination, display.newGroup(*group_), display.newGroup(*group_)};
+  Row row{item.name, item.destination, display.newGroup(*group_), display.newGroup(*group_),
+          icon,      narrowIcon};
   row.plain->setName(item.name);
   row.plain->setPosition(0, item.y);
-  display.newImage(*row.plain, "images/background_menu.png", engine::Dir::Resource, 0, 0, kWidth,
-                   kRowHeight);
-  display.newImage(*row.plain, icon + "-1.png", engine::Dir::Resource, narrowIcon ? 30 : 35, 0, 44,
-                   44);
   label(*row.plain, kWhite, 17);
   label(*row.plain, kBrown, 15);
 
   row.lit->setName(std::string(item.name) + "_On");
   row.lit->setPosition(0, item.y);
-  display.newImage(*row.lit, "images/background_menu_on.png", engine::Dir::Resource, 0, 0, kWidth,
-                   kRowHeight);
-  display.newImage(*row.lit, icon + "-2.png", engine::Dir::Resource, 35, 0, 44, 44);
   label(*row.lit, kBrown, 17);
   label(*row.lit, kWhite, 15);
 
@@ -147,6 +137,32 @@ void SideMenu::buildRow(const Item& item) {
   rows_.push_back(std::move(row));
 }
 
+void SideMenu::buildPictures() {
+  if (picturesBuilt_ || !group_) return;
+  picturesBuilt_ = true;
+  engine::Display& display = app_.engine().display();
+  // Each picture goes beneath its row's texts, as if it had been made before them.
+  auto beneath = [](engine::Group& row, std::size_t index, const engine::ObjectPtr& picture) {
+    if (picture) row.insert(index, picture);
+  };
+  for (Row& row : rows_) {
+    beneath(*row.plain, 0,
+            display.newImage(*row.plain, "images/background_menu.png", engine::Dir::Resource, 0, 0,
+                             kWidth, kRowHeight));
+    beneath(*row.plain, 1,
+            display.newImage(*row.plain, row.icon + "-1.png", engine::Dir::Resource,
+                             row.narrowIcon ? 30 : 35, 0, 44, 44));
+    beneath(*row.lit, 0,
+            display.newImage(*row.lit, "images/background_menu_on.png", engine::Dir::Resource, 0, 0,
+                             kWidth, kRowHeight));
+    beneath(*row.lit, 1,
+            display.newImage(*row.lit, row.icon + "-2.png", engine::Dir::Resource, 35, 0, 44, 44));
+  }
+  auto shade = display.newImage(*group_, "images/menu_shade.png", engine::Dir::Resource, 273, 0, 7,
+                                app_.geometry().screenHeight);
+  if (shade) shade->setName("menu_shade");
+}
+
 void SideMenu::buildBar(const Item& item) {
   engine::Display& display = app_.engine().display();
   auto bar = display.newGroup(*group_);
@@ -164,6 +180,7 @@ void SideMenu::buildBar(const Item& item) {
 }
 
 void SideMenu::show() {
+  buildPictures();
   auto& animations = app_.engine().loop().animations();
   slide_.cancel();
   slide_ = animations.to(group_, {.x = app_.geometry().leftX}, kSlideMs);
@@ -193,6 +210,7 @@ void SideMenu::settle(bool open) {
   if (!group_) return;
   slide_.cancel();
   if (open) {
+    buildPictures();
     group_->setX(app_.geometry().leftX);
     return;
   }

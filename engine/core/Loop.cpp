@@ -14,6 +14,9 @@ struct Loop::Timer : Cancellable {
 
 struct Loop::FrameListener : Cancellable {
   std::function<void(const FrameEvent&)> fn;
+  std::function<bool()> changed;  // empty: runs on every frame
+
+  bool due() const { return pending() && (!changed || changed()); }
 };
 
 Loop::Loop(Clock& clock, int framesPerSecond)
@@ -45,6 +48,15 @@ Handle Loop::onFrame(std::function<void(const FrameEvent&)> fn) {
   return Handle(l);
 }
 
+Handle Loop::onFrameWhenChanged(std::function<bool()> changed,
+                                std::function<void(const FrameEvent&)> fn) {
+  auto l = std::make_shared<FrameListener>();
+  l->fn = std::move(fn);
+  l->changed = std::move(changed);
+  frameListeners_.push_back(l);
+  return Handle(l);
+}
+
 void Loop::post(std::function<void()> fn) {
   queue_.push_back(std::move(fn));
 }
@@ -70,7 +82,7 @@ std::optional<double> Loop::nextTimerDue() const {
 
 bool Loop::hasFrameWork() const {
   bool listeners = std::any_of(frameListeners_.begin(), frameListeners_.end(),
-                               [](const auto& l) { return l->pending(); });
+                               [](const auto& l) { return l->due(); });
   return listeners || animations_.running();
 }
 
@@ -111,7 +123,7 @@ void Loop::runFrame() {
   FrameEvent event{now()};
   auto snapshot = frameListeners_;
   for (auto& l : snapshot)
-    if (l->pending()) l->fn(event);
+    if (l->due()) l->fn(event);
   std::erase_if(frameListeners_, [](const auto& l) { return !l->pending(); });
   animations_.step(event.time);
 }

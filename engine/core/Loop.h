@@ -47,6 +47,11 @@ class Loop {
   // First fire after one full period; next due = previous due + period.
   Handle every(double periodMs, std::function<void()> fn);
   Handle onFrame(std::function<void(const FrameEvent&)> fn);
+  // A per-frame duty that only follows something: it runs on a frame only when changed() says
+  // what it follows differs from what it last saw, and it asks for frames only then, so an idle
+  // window can sleep. changed() is asked often (before every wait), so it must be cheap.
+  Handle onFrameWhenChanged(std::function<bool()> changed,
+                            std::function<void(const FrameEvent&)> fn);
   void post(std::function<void()> fn);
   Animations& animations() { return animations_; }
 

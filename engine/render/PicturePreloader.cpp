@@ -20,7 +20,24 @@ PicturePreloader::~PicturePreloader() {
 void PicturePreloader::preload(const std::vector<std::filesystem::path>& files) {
   std::lock_guard lock(mutex_);
   queue_.insert(queue_.end(), files.begin(), files.end());
-  if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+  if (!held_ && !worker_.joinable()) worker_ = std::thread([this] { run(); });
+}
+
+void PicturePreloader::hold() {
+  std::lock_guard lock(mutex_);
+  held_ = true;
+}
+
+void PicturePreloader::release() {
+  std::lock_guard lock(mutex_);
+  if (!held_) return;
+  held_ = false;
+  if (!queue_.empty() && !worker_.joinable()) worker_ = std::thread([this] { run(); });
+}
+
+bool PicturePreloader::isHeld() const {
+  std::lock_guard lock(mutex_);
+  return held_;
 }
 
 void PicturePreloader::run() {

@@ -29,8 +29,13 @@ class PicturePreloader {
   PicturePreloader(const PicturePreloader&) = delete;
   PicturePreloader& operator=(const PicturePreloader&) = delete;
 
-  // Queues the files (in order) and starts the thread if it is not running.
+  // Queues the files (in order) and starts the thread if it is not running and not held.
   void preload(const std::vector<std::filesystem::path>& files);
+  // While held, queued files wait and no thread runs (a start keeps its processor for its
+  // first frame); release starts the thread on what has been queued.
+  void hold();
+  void release();
+  bool isHeld() const;
   // The file's decoded picture, waiting while it is being decoded; nothing when the file was
   // not queued, or is not decoded yet (it is then taken off the queue: the caller decodes it).
   std::optional<Decoded> take(const std::filesystem::path& file);
@@ -38,12 +43,13 @@ class PicturePreloader {
  private:
   void run();
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable done_;
   std::deque<std::filesystem::path> queue_;
   std::optional<std::filesystem::path> decoding_;
   std::map<std::filesystem::path, Decoded> decoded_;
   bool stopping_ = false;
+  bool held_ = false;
   std::thread worker_;
 };
 

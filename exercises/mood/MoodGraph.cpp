@@ -1,5 +1,7 @@
 #include "exercises/mood/MoodGraph.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/App.h"
@@ -23,6 +25,12 @@ constexpr double kNoticeSize = 14;
 double MoodGraph::stripWidthFor(std::size_t entries, bool notice) {
   if (entries > 0) return kBarPitch * static_cast<double>(entries) - (kBarPitch - kBarWidth);
   return notice ? kNoticeWidth : 0;
+}
+
+double MoodGraph::scrollWidthFor(std::size_t entries, bool notice) {
+  const double width = stripWidthFor(entries, notice);
+  if (entries == 0 || barX(entries - 1) >= kWindowLeft) return width;
+  return std::max(width, MoodGraphScroller::kWindow);
 }
 
 MoodGraph::MoodGraph(App& app, SceneStash& stash, engine::Group& page,
@@ -68,6 +76,7 @@ MoodGraph::MoodGraph(App& app, SceneStash& stash, engine::Group& page,
 }
 
 MoodGraph::~MoodGraph() {
+  follow_.cancel();
   scroller_.reset();
   popup_.reset();
   // Whatever still stands on the page takes no touch or tap of a graph that is gone.
@@ -118,9 +127,19 @@ void MoodGraph::requestEntries() {
 }
 
 void MoodGraph::showEntries(const std::vector<MoodEntry>& entries) {
+  for (std::size_t i = drawnFrom_; i < drawnTo_; ++i) dropBar(i);
+  drawnFrom_ = drawnTo_ = 0;
   bars_.clear();
   bars_.reserve(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i) addBar(i, entries[i]);
+  for (const MoodEntry& entry : entries) bars_.push_back(Bar{nullptr, entry, nullptr});
+  drawBarsInView();
+  // The strip is moved by the finger, its glide and its spring-back: the bars follow on the next
+  // frame, and only when it has moved.
+  follow_.cancel();
+  if (!bars_.empty())
+    follow_ = app_.engine().loop().onFrameWhenChanged(
+        [this] { return strip_->x() != drawnAt_; },
+        [this](const engine::FrameEvent&) { drawBarsInView(); });
   if (entries.empty() && !labelNoData_) {
     engine::TextSpec props;
     props.text = kNoData;
@@ -131,26 +150,53 @@ void MoodGraph::showEntries(const std::vector<MoodEntry>& entries) {
     labelNoData_ = app_.engine().display().newText(*strip_, props, kNoticeX, kNoticeY);
     labelNoData_->setName("labelNoData");
   }
-  if (scroller_) scroller_->setStripWidth(stripWidthFor(entries.size(), labelNoData_ != nullptr));
+  if (scroller_) scroller_->setStripWidth(scrollWidthFor(entries.size(), labelNoData_ != nullptr));
 }
 
-void MoodGraph::addBar(std::size_t i, const MoodEntry& entry) {
+void MoodGraph::drawBarsInView() {
+  drawnAt_ = strip_->x();
+  // The strip's span within reach of the graph, between the masks' inner edges.
+  const double from = kLeftMaskRight - drawnAt_ - kDrawnBeyond;
+  const double to = kRightMaskX - drawnAt_ + kDrawnBeyond;
+  // Bar i spans [barX(i), barX(i) + kBarWidth), right to left as i grows.
+  const double n = static_cast<double>(bars_.size());
+  const auto first =
+      static_cast<std::size_t>(std::clamp(std::floor((kFirstBarX - to) / kBarPitch) + 1, 0.0, n));
+  const auto last = static_cast<std::size_t>(
+      std::clamp(std::ceil((kFirstBarX + kBarWidth - from) / kBarPitch), 0.0, n));
+  const std::size_t wantFrom = std::min(first, last), wantTo = last;
+  for (std::size_t i = drawnFrom_; i < drawnTo_; ++i)
+    if (i < wantFrom || i >= wantTo) dropBar(i);
+  for (std::size_t i = wantFrom; i < wantTo; ++i)
+    if (i < drawnFrom_ || i >= drawnTo_) drawBar(i);
+  drawnFrom_ = wantFrom;
+  drawnTo_ = wantTo;
+}
+
+void MoodGraph::drawBar(std::size_t i) {
   engine::Display& display = app_.engine().display();
   const double x = barX(i);
-  Bar bar{nullptr, entry};
+  Bar& bar = bars_[i];
   // A score of 0 draws no bar; its date still stands in its place.
-  if (const double height = barHeight(entry.barScore()); height > 0) {
+  if (const double height = barHeight(bar.entry.barScore()); height > 0) {
     bar.rect = display.newRect(*strip_, x, kBarBase - height, kBarWidth, height);
     bar.rect->setFill(MoodPopup::kBarColour);
     bar.rect->setTapListener([this, i](const engine::TapEvent&) { return barTapped(i); });
   }
   engine::TextSpec props;
-  props.text = entry.label();
+  props.text = bar.entry.label();
   props.font = app_.fonts().fontNameRegular;
   props.size = kLabelSize;
   props.color = kBlack;
-  display.newText(*strip_, props, x + 2, kBarBase);
-  bars_.push_back(std::move(bar));
+  bar.label = display.newText(*strip_, props, x + 2, kBarBase);
+}
+
+void MoodGraph::dropBar(std::size_t i) {
+  Bar& bar = bars_[i];
+  if (bar.rect) bar.rect->removeSelf();
+  if (bar.label) bar.label->removeSelf();
+  bar.rect = nullptr;
+  bar.label = nullptr;
 }
 
 bool MoodGraph::onBackgroundTouch(const engine::TouchEvent& event) {

@@ -4,6 +4,7 @@
 #include "app/calls/PictureName.h"
 #include "app/frame/Helpers.h"
 #include "app/frame/PicturePage.h"
+#include "exercises/ExerciseFrame.h"
 #include "exercises/ExerciseSignInCheck.h"
 
 namespace mivara {
@@ -27,21 +28,15 @@ PhotoChoiceCaller photoCaller(App& app) {
 }  // namespace
 
 SceneFrameParams PhotoExerciseScreen::frameParams() {
-  SceneFrameParams p;
-  p.header = HeaderControl::MenuButton;
-  p.title = kTitle;
+  SceneFrameParams p =
+      ExerciseFrame::tabbed(kTitle, {{"introductie", 79}, {"hoewerktt", 87}, {"invullen", 61}});
   p.titleFadeInMs = 50;
   p.titleFadesOut = false;
-  p.tabs = {{"introductie", 79}, {"hoewerktt", 87}, {"invullen", 61}};
-  p.contentTop = 90;
   // The form moves its own page while the box is edited.
   p.editShift = {.kind = ShiftKind::None};
   p.shield = ShieldKind::OwnHandler;
   p.overlayHandlers = true;
-  p.scroller = {.friction = 0.2,
-                .edgeDivisor = 10,
-                .menuClosingTouch = true,
-                .fieldsFollow = FieldsFollow::Drag};
+  p.scroller = ExerciseFrame::firmScroller();
   return p;
 }
 
@@ -136,7 +131,7 @@ void PhotoExerciseScreen::afterLeave() {
 }
 
 void PhotoExerciseScreen::onOverlayOpened() {
-  setEditingFlag(1);
+  setEditingFlag(true);
   if (PageField* box = textBox()) {
     box->field->setAlpha(0);
     box->field->setEditable(false);
@@ -144,7 +139,7 @@ void PhotoExerciseScreen::onOverlayOpened() {
 }
 
 void PhotoExerciseScreen::onOverlayClosed() {
-  setEditingFlag(0);
+  setEditingFlag(false);
   if (PageField* box = textBox()) {
     box->field->setAlpha(1);
     box->field->setEditable(true);
@@ -162,14 +157,14 @@ void PhotoExerciseScreen::onFieldEvent(PageField& field, const engine::FieldEven
 
 void PhotoExerciseScreen::movePageItems(double shift, double groupY) {
   for (const engine::ObjectPtr& child : content().group()->children())
-    if (child->hasNumber("yOrigineel"))
-      stash().to(child, {.y = child->number("yOrigineel") + shift - groupY}, kEditMs);
+    if (child->hasYOrigineel())
+      stash().to(child, {.y = child->yOrigineel() + shift - groupY}, kEditMs);
 }
 
 void PhotoExerciseScreen::editingBegan(PageField& box) {
   engine::Engine& engine = app().engine();
   if (!ExerciseSignInCheck::passes(app(), [&engine] { hideKeyboard(engine); })) return;
-  setEditingFlag(1);
+  setEditingFlag(true);
   if (EditingShield* s = shield()) s->arm([this] { editingEnded(); });
   if (box.field->text() == kPlaceholder) box.field->setText("");
   // The page shows as if dragged 215 above its rest, wherever the drag had left it.
@@ -186,7 +181,7 @@ void PhotoExerciseScreen::editingEnded() {
     stash().to(box->field, {.y = box->yOrigineel}, kEditMs);
   }
   if (EditingShield* s = shield()) s->disarm();
-  setEditingFlag(0);
+  setEditingFlag(false);
 }
 
 void PhotoExerciseScreen::saveMetnieuweogen() {

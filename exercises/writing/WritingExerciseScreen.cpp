@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/state/ScreenIds.h"
+#include "exercises/ExerciseFrame.h"
 #include "exercises/ExerciseSave.h"
 #include "exercises/ExerciseSignInCheck.h"
 
@@ -30,11 +31,8 @@ WritingExercise WritingExerciseScreen::driePositieveDingen() {
 }
 
 SceneFrameParams WritingExerciseScreen::frameParams(const std::string& title) {
-  SceneFrameParams p;
-  p.header = HeaderControl::MenuButton;
-  p.title = title;
-  p.tabs = {{"introductie", 79}, {"infoentips", 79}, {"oefenen", 61}};
-  p.contentTop = 90;
+  SceneFrameParams p =
+      ExerciseFrame::tabbed(title, {{"introductie", 79}, {"infoentips", 79}, {"oefenen", 61}});
   p.follower = FollowerParams{.hideLine = 65,
                               .dimLine = 74,
                               .startDelayMs = 600,
@@ -42,10 +40,7 @@ SceneFrameParams WritingExerciseScreen::frameParams(const std::string& title) {
                               .pausesWhileEditing = true};
   p.editShift = {.kind = ShiftKind::Object, .durationMs = 100, .backMs = 200};
   p.shield = ShieldKind::ResetFields;
-  p.scroller = {.friction = 0.2,
-                .edgeDivisor = 10,
-                .menuClosingTouch = true,
-                .fieldsFollow = FieldsFollow::Drag};
+  p.scroller = ExerciseFrame::firmScroller();
   return p;
 }
 
@@ -129,7 +124,7 @@ void WritingExerciseScreen::local_check_field(PageField& field, const engine::Fi
 
 void WritingExerciseScreen::editingBegan(std::size_t box) {
   // The shield ends editing from now on, and the follower pauses.
-  setEditingFlag(1);
+  setEditingFlag(true);
   if (EditingShield* s = shield()) s->arm([this] { resetFields(); });
   // Signed out: nothing moves and the placeholder stays.
   if (!ExerciseSignInCheck::passes(app())) return;
@@ -164,7 +159,7 @@ void WritingExerciseScreen::resetFields() {
   } else {
     app().engine().fields().hideKeyboard();
     if (EditingShield* s = shield()) s->disarm();
-    setEditingFlag(0);
+    setEditingFlag(false);
   }
   shifted_ = false;
   if (fields().size() < kBoxes) return;

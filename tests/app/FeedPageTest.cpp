@@ -105,8 +105,8 @@ TEST_F(FeedPageTest, DrawsPageOneForFeedsOfEverySize) {
       EXPECT_EQ(feed().firstPublishDate(), builtAt);
       EXPECT_EQ(feed().lastPublishDate(), "");
     }
-    EXPECT_EQ(downloads("/uploads/profiel/thumb_marieke.jpg").size(),
-              static_cast<std::size_t>(c.postCards));
+    // One author's thumbnail is fetched once, however many cards show it.
+    EXPECT_EQ(downloads("/uploads/profiel/thumb_marieke.jpg").size(), c.postCards > 0 ? 1u : 0u);
     // The page is drawn: the loader rests and the page takes a drag again.
     EXPECT_EQ(feed().loader().image()->alpha(), 0);
     EXPECT_TRUE(feed().scroller().isAttached());
@@ -205,7 +205,9 @@ TEST_F(FeedPageTest, EndsACardsTextAtAWholeLine) {
       "het water en veel gelachen. Morgen weer een behandeling, maar nu even niet aan denken. "
       "Dank jullie wel voor alle lieve berichten van deze week.";
   const std::string unbroken(30000, 'a');
-  for (const std::string& text : {longLines, unbroken}) {
+  const std::string paragraphs =
+      "Vandaag een goede dag.\n\n\n\n\n\n\nMorgen weer een behandeling, maar nu even niet.";
+  for (const std::string& text : {longLines, unbroken, paragraphs}) {
     freshHarness();
     service().seed().createPost({author.id, text, "", false, serviceTime(0), 0, 0});
     launchSignedIn();
@@ -216,6 +218,10 @@ TEST_F(FeedPageTest, EndsACardsTextAtAWholeLine) {
     EXPECT_LE(shown->text().size(), 2000u);
     const auto& lines = shown->layout();
     ASSERT_TRUE(lines);
+    // What was left out, in the same paragraph or after empty lines, ends in "…".
+    const std::string visible = lines->shownText();
+    EXPECT_EQ(visible.substr(visible.size() - 3), "…") << visible;
+    EXPECT_EQ(text.rfind(visible.substr(0, 10), 0), 0u) << visible;
   }
 }
 

@@ -101,7 +101,7 @@ TEST_F(FieldTest, FollowerPausesWhileEditingAndAScreenLeftEarlyNeverStartsIt) {
   ASSERT_TRUE(s);
   wait(700);
   ASSERT_TRUE(harness.person().typeInto(0, "a"));
-  EXPECT_EQ(s->editingFlag(), 1);
+  EXPECT_TRUE(s->editingFlag());
   s->content().setY(-100);
   wait(100);
   EXPECT_EQ(field(s, 0).y(), 300);  // paused
@@ -116,6 +116,39 @@ TEST_F(FieldTest, FollowerPausesWhileEditingAndAScreenLeftEarlyNeverStartsIt) {
   wait(400);  // past the start delay, still sliding out
   ASSERT_EQ(built("velden"), s);
   EXPECT_FALSE(s->follower()->isRunning());
+}
+
+// The follower asks for frames only while what it follows changes, and leaves the fields where a
+// run on every frame would: on the group as it moves, and back in their place when something
+// else moved one.
+TEST_F(FieldTest, FollowerWakesOnlyForAChangeAndKeepsTheFieldsWhereEveryFrameWould) {
+  auto params = tabbed();
+  params.follower = mivara::FollowerParams{65, 74, 0, true, true};
+  FrameTestScreen* s = openWith(params, {box("veld", 300)});
+  ASSERT_TRUE(s);
+  engine::Loop& loop = harness.engine().loop();
+  wait(1000);
+  ASSERT_TRUE(s->follower()->isRunning());
+  EXPECT_FALSE(loop.hasFrameWork());
+
+  s->content().setY(-100);
+  EXPECT_TRUE(loop.hasFrameWork());
+  frame();
+  EXPECT_EQ(field(s, 0).y(), 200);
+  EXPECT_FALSE(loop.hasFrameWork());
+
+  field(s, 0).setY(500);
+  field(s, 0).setAlpha(0.2);
+  EXPECT_TRUE(loop.hasFrameWork());
+  frame();
+  EXPECT_EQ(field(s, 0).y(), 200);
+  EXPECT_EQ(field(s, 0).alpha(), 1);
+
+  s->content().setY(-250);  // under the hide line
+  frame();
+  EXPECT_EQ(field(s, 0).y(), -1000);
+  EXPECT_EQ(field(s, 0).alpha(), 0);
+  EXPECT_FALSE(loop.hasFrameWork());
 }
 
 TEST_F(FieldTest, TypedAndPastedTextIsCutToTheByteLimit) {
@@ -158,7 +191,7 @@ TEST_F(FieldTest, GroupShiftMovesPageAndFieldsAndTheShieldTakesTheTouchThatEndsI
   s->content().setY(-20);
 
   ASSERT_TRUE(harness.person().typeInto(1, ""));
-  EXPECT_EQ(s->editingFlag(), 1);
+  EXPECT_TRUE(s->editingFlag());
   EXPECT_EQ(field(s, 1).text(), "");  // the placeholder goes
   EXPECT_EQ(field(s, 0).alpha(), 0);  // hidden at once
   EXPECT_TRUE(s->shield()->isArmed());
@@ -170,11 +203,11 @@ TEST_F(FieldTest, GroupShiftMovesPageAndFieldsAndTheShieldTakesTheTouchThatEndsI
 
   // A touch anywhere, on the menu button too, only ends editing.
   harness.person().tap(20, 20);
-  EXPECT_EQ(s->editingFlag(), 0);
+  EXPECT_FALSE(s->editingFlag());
   EXPECT_FALSE(s->shield()->isArmed());
   EXPECT_EQ(harness.screen().focusedField(), nullptr);
   EXPECT_EQ(field(s, 1).text(), "Een ...");  // an empty field gets it back
-  EXPECT_EQ(app().navigation().menuFlag(), 0);
+  EXPECT_FALSE(app().navigation().menuFlag());
   wait(200);
   frame();
   EXPECT_EQ(s->content().y(), -20);  // where the group stood when editing began
@@ -182,7 +215,7 @@ TEST_F(FieldTest, GroupShiftMovesPageAndFieldsAndTheShieldTakesTheTouchThatEndsI
   EXPECT_EQ(field(s, 1).y(), 380);
   // The shield no longer listens: the menu button works again.
   harness.person().tap(20, 20);
-  EXPECT_EQ(app().navigation().menuFlag(), 1);
+  EXPECT_TRUE(app().navigation().menuFlag());
 }
 
 TEST_F(FieldTest, ObjectShiftMovesThePageObjectsThatKeepTheirPlace) {

@@ -2,6 +2,7 @@
 // column's drag, and signing off through "Afmelden".
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,19 @@ TEST_F(MenuTest, RowsBarsAndTwinsLieWhereTheTablePutsThem) {
   };
   EXPECT_EQ(column().x(), app().geometry().leftX - 280);
   EXPECT_EQ(column().y(), app().geometry().topY);
+  // Until it first opens, the column holds its rows' texts and no picture at all.
+  std::size_t pictures = 0;
+  std::function<void(const engine::Group&)> count = [&](const engine::Group& g) {
+    for (const auto& c : g.children()) {
+      if (c->kind() == engine::ObjectKind::Image) ++pictures;
+      if (const auto* sub = dynamic_cast<const engine::Group*>(c.get())) count(*sub);
+    }
+  };
+  count(column());
+  EXPECT_EQ(pictures, 0u);
+  EXPECT_EQ(menu().row("menuButton1")->size(), 2u);
+  openMenu();
+  openMenu();  // a second opening makes nothing twice
   std::vector<std::string> order;
   for (const auto& c : column().children()) order.push_back(c->name());
   ASSERT_EQ(order.size(), 1 + 18 * 2 + 3 + 1u);
@@ -150,7 +164,7 @@ TEST_F(MenuTest, ADragThatStartsOnARowOpensNothing) {
   harness.person().drag(140, 400, 140, 250, 300);
   wait(1500);
   EXPECT_EQ(harness.screen().scene(), "profiel");
-  EXPECT_EQ(app().navigation().menuFlag(), 1);
+  EXPECT_TRUE(app().navigation().menuFlag());
   EXPECT_LT(column().y(), 0);  // the column moved instead
 }
 
@@ -219,7 +233,7 @@ TEST_F(MenuTest, AfmeldenAsksFirstThenSignsOffAndOpensProfiel) {
   ASSERT_TRUE(harness.person().pressAlertButton("Nee"));
   wait(1);
   EXPECT_EQ(menu().twin("menuButton20")->alpha(), 0);
-  EXPECT_EQ(app().navigation().menuFlag(), 1);
+  EXPECT_TRUE(app().navigation().menuFlag());
   EXPECT_EQ(app().profiel().profiel_Aangemeld, 1);
   EXPECT_EQ(harness.screen().scene(), "moodwall");
 
@@ -230,7 +244,7 @@ TEST_F(MenuTest, AfmeldenAsksFirstThenSignsOffAndOpensProfiel) {
   EXPECT_EQ(app().profiel().profiel_SessieId, "");
   EXPECT_EQ(harness.storeRows("SELECT isActive FROM users"),
             (std::vector<std::vector<std::string>>{{"0"}}));
-  EXPECT_EQ(app().navigation().menuFlag(), 0);
+  EXPECT_FALSE(app().navigation().menuFlag());
   EXPECT_EQ(column().y(), 0);
   EXPECT_EQ(menu().twin("menuButton4")->alpha(), 1);
   wait(298);

@@ -123,9 +123,9 @@ TEST_P(MoodGraphTest, DrawsOneBarPerEntryOnTheBaseLineAndScrollsWithinTheStrip) 
   };
   const std::vector<Mood> fortyMoods = moods(40);
   const Case cases[] = {
-      {"no entries", {}, false, true, 430},
+      {"no entries", {}, false, true, MoodGraph::kNoticeWidth},
       {"one entry", moods(1), false, false, 30},
-      {"eight that fit", moods(8), false, false, 254},
+      {"eight, the last under the axis until dragged", moods(8), false, false, 275},
       {"forty that scroll", fortyMoods, false, false, 1278},
       {"a score as a text of digits",
        {{7, "Rustig", "2024-03-05", 7, "05/03", "05-03-2024"}},
@@ -153,15 +153,23 @@ TEST_P(MoodGraphTest, DrawsOneBarPerEntryOnTheBaseLineAndScrollsWithinTheStrip) 
     ASSERT_EQ(calls("get").size(), 1u);
     service().requests().clear();
 
-    // The bars and their dates.
+    // The bars and their dates, drawn where they are in reach of the graph (its width either
+    // side of it).
     ASSERT_EQ(graph().bars().size(), c.stored.size());
-    const auto texts = labels();
-    ASSERT_EQ(texts.size(), c.stored.size());
+    std::size_t drawn = 0;
     for (std::size_t i = 0; i < c.stored.size(); ++i) {
       SCOPED_TRACE("entry " + std::to_string(i + 1));
       const Mood& m = c.stored[i];
       const auto& rect = graph().bars()[i].rect;
+      const auto& label = graph().bars()[i].label;
       const double left = 260 - 32.0 * static_cast<double>(i);
+      const bool inReach = left + 30 > 22 - 275 && left < 300 + 275;
+      EXPECT_EQ(label != nullptr, inReach);
+      if (!inReach) {
+        EXPECT_EQ(rect, nullptr);
+        continue;
+      }
+      ++drawn;
       if (m.bar == 0) {
         EXPECT_EQ(rect, nullptr);
       } else {
@@ -172,14 +180,15 @@ TEST_P(MoodGraphTest, DrawsOneBarPerEntryOnTheBaseLineAndScrollsWithinTheStrip) 
         EXPECT_NEAR(rect->contentBounds().yMax, topY() + 390, 1e-9);
         EXPECT_EQ(rgb(*rect->fill()), kOrange);
       }
-      EXPECT_EQ(texts[i]->text(), m.label);
-      EXPECT_EQ(texts[i]->x(), left + 2);
-      EXPECT_EQ(texts[i]->y(), 220);
+      EXPECT_EQ(label->text(), m.label);
+      EXPECT_EQ(label->x(), left + 2);
+      EXPECT_EQ(label->y(), 220);
     }
+    EXPECT_EQ(labels().size(), drawn);
     EXPECT_EQ(graph().labelNoData() != nullptr, c.notice);
     if (c.notice) {
       EXPECT_EQ(graph().labelNoData()->text(), "Er zijn nog geen gegevens beschikbaar");
-      EXPECT_EQ(graph().labelNoData()->x(), 35);
+      EXPECT_EQ(graph().labelNoData()->x(), MoodGraph::kNoticeX);
       EXPECT_EQ(graph().labelNoData()->y(), 110);
     }
 
@@ -197,7 +206,7 @@ TEST_P(MoodGraphTest, DrawsOneBarPerEntryOnTheBaseLineAndScrollsWithinTheStrip) 
         EXPECT_EQ(popup.title().text(), "Jouw stemming op " + m.datum);
         EXPECT_EQ(popup.score().text(), std::to_string(m.score));
         EXPECT_EQ(popup.circumstances().text(), m.description);
-        EXPECT_EQ(popup.group()->contentBounds().xMin, 40);
+        EXPECT_EQ(popup.group()->contentBounds().xMin, MoodGraph::kPopupX);
         EXPECT_NEAR(popup.group()->contentBounds().yMax, topY() + 350, 1e-9);
         EXPECT_EQ(rgb(*tapped->rect->fill()), kBlue);
         if (closeByTouchingTheGraph) {
@@ -227,6 +236,46 @@ TEST_P(MoodGraphTest, DrawsOneBarPerEntryOnTheBaseLineAndScrollsWithinTheStrip) 
   service().setValueForms(standin::ValueForms::Mode::Given);
 }
 
+// Ten years of entries: the strip holds only the bars in reach of the graph, wherever it is
+// moved, and the bars come and go with it.
+TEST_P(MoodGraphTest, ALongHistoryDrawsOnlyTheBarsInReachWhereverTheStripIs) {
+  openGraph();
+  std::vector<mivara::MoodEntry> entries;
+  for (const Mood& m : moods(90)) {
+    mivara::MoodEntry e;
+    e.score = std::to_string(m.score);
+    e.scoreValue = static_cast<double>(m.score);
+    e.description = m.description;
+    e.addedAt = m.addedAt;
+    for (int year = 0; year < 40; ++year) entries.push_back(e);
+  }
+  ASSERT_EQ(entries.size(), 3600u);
+  graph().showEntries(entries);
+  auto drawnRange = [this] {
+    std::vector<std::size_t> drawn;
+    for (std::size_t i = 0; i < graph().bars().size(); ++i)
+      if (graph().bars()[i].label) drawn.push_back(i);
+    return drawn;
+  };
+  for (double offset : {0.0, 1000.0, 50000.0, 114983.0, 3000.0}) {
+    SCOPED_TRACE(offset);
+    graph().strip()->setX(offset);
+    wait(40);  // a frame, at 30 a second too
+    const auto drawn = drawnRange();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_LE(graph().strip()->size(), 2 * 30u);                // at most 30 bars and their dates
+    EXPECT_EQ(drawn.back() - drawn.front() + 1, drawn.size());  // one run, no gaps
+    // Every bar that shows between the masks is drawn.
+    for (std::size_t i = 0; i < graph().bars().size(); ++i) {
+      const double left = MoodGraph::barX(i) + offset;
+      if (left + 30 > 22 && left < 300) {
+        ASSERT_TRUE(graph().bars()[i].label) << i;
+        EXPECT_EQ(graph().bars()[i].rect->x(), MoodGraph::barX(i));
+      }
+    }
+  }
+}
+
 // The last bar comes into sight at the far end, 20 right of the axis.
 TEST_P(MoodGraphTest, AtTheFarEndTheLastBarStandsClearOfTheAxis) {
   signInWith(moods(20));
@@ -235,6 +284,72 @@ TEST_P(MoodGraphTest, AtTheFarEndTheLastBarStandsClearOfTheAxis) {
   ASSERT_EQ(graph().scroller()->offset(), 638 - 215);
   EXPECT_EQ(graph().bars().back().rect->contentBounds().xMin, 75);
 }
+
+// What the graph shows lies whole in its window, between the axis strip and the right mask and
+// inside the frame: the popup with a long text, which ends at the panel with "…"; the notice,
+// also after drags both ways; and the last bar, brought into sight by a drag.
+class MoodGraphWindowTest : public MoodGraphTest {
+ protected:
+  void expectInWindow(const engine::Bounds& b) {
+    // Between the axis strip and the right mask.
+    EXPECT_GE(b.xMin, 55);
+    EXPECT_LE(b.xMax, 300);
+    EXPECT_GE(b.yMin, topY() + 90);
+    EXPECT_LE(b.yMax, topY() + 90 + 341);
+  }
+  // A text's drawn box, not its layout box.
+  static engine::Bounds drawn(const engine::TextObject& text) {
+    const engine::Bounds b = text.contentBounds();
+    return {b.xMin, b.yMin, b.xMin + text.measuredWidth(), b.yMin + text.measuredHeight()};
+  }
+};
+
+TEST_P(MoodGraphWindowTest, KeepsThePopupTheNoticeAndTheLastBarWholeInTheWindow) {
+  // As long as the circumstances box takes: 250 bytes.
+  std::string longText;
+  while (longText.size() < 240) longText += "Lang gewacht in het ziekenhuis, daarna gewandeld. ";
+  longText.resize(250);
+  std::vector<Mood> stored = moods(8);
+  stored[0].description = longText;
+  signInWith(stored);
+  openGraph();
+  tapMiddleOf(*graph().bars()[0].rect);
+  waitForAnimation(MoodPopup::kFadeMs);
+  const MoodPopup& popup = graph().popup();
+  ASSERT_EQ(popup.group()->alpha(), 1);
+  const engine::Bounds panel = popup.group()->contentBounds();
+  {
+    SCOPED_TRACE("the popup");
+    expectInWindow(panel);
+  }
+  EXPECT_EQ(popup.circumstances().text(), longText);
+  const engine::Bounds text = drawn(popup.circumstances());
+  EXPECT_LE(text.xMax, panel.xMax);
+  EXPECT_LE(text.yMax, panel.yMax - 2);
+  const std::string shown = popup.circumstances().layout()->shownText();
+  EXPECT_EQ(shown.substr(shown.size() - 3), "…") << shown;
+  person().tap(150, topY() + 410);
+  waitForAnimation(MoodPopup::kFadeMs);
+
+  // The eighth bar lies half under the axis until a drag brings it whole into the window.
+  flick(60, 310);
+  SCOPED_TRACE("the last bar");
+  expectInWindow(graph().bars().back().rect->contentBounds());
+
+  signInWith({});
+  openGraph();
+  ASSERT_NE(graph().labelNoData(), nullptr);
+  for (const auto& [from, to] : {std::pair{0.0, 0.0}, {60.0, 310.0}, {290.0, 40.0}}) {
+    SCOPED_TRACE("the notice after a drag from " + std::to_string(from));
+    if (from != to) flick(from, to);
+    expectInWindow(drawn(*graph().labelNoData()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MoodGraphWindowTest,
+                         testing::Values(DeviceProfiles::desktop(), DeviceProfiles::tallIPhone(),
+                                         DeviceProfiles::iPad()),
+                         moodmeterDeviceName);
 
 // Each build of the tab asks again; an answer drawn into a page that is no longer shown, or into
 // an older build of the graph, draws nothing; only the indicator goes.

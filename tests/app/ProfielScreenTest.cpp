@@ -106,6 +106,25 @@ TEST_F(ProfielScreenTest, ThePageHoldsItsPicturesAndSixFieldsThatFadeIn) {
   EXPECT_EQ(field(kUsername).height(), 20);
 }
 
+// Idle on the sign-in screen, with its fields followed, nothing asks for another frame, so a
+// window sleeps; a drag of the page wakes the follower, which takes the fields along.
+TEST_F(ProfielScreenTest, IdleTheScreenAsksForNoFramesAndADragStillTakesTheFieldsAlong) {
+  person().wait(2000);
+  engine::Engine& engine = harness->engine();
+  engine.renderIfChanged();
+  EXPECT_FALSE(engine.loop().hasFrameWork());
+  person().wait(1000);
+  EXPECT_FALSE(engine.display().dirty());
+
+  const double before = field(kUsername).y();
+  person().drag(160, 700, 160, 600, 300);
+  person().wait(3000);
+  const double moved = field(kUsername).y() - before;
+  EXPECT_NE(moved, 0);
+  EXPECT_EQ(field(kLoginEmail).y(), 438 - 15 + moved);
+  EXPECT_FALSE(engine.loop().hasFrameWork());
+}
+
 TEST_F(ProfielScreenTest, TextIsCutTo250BytesWhileTyping) {
   person().wait(1000);
   // "é" would take the bytes 250 and 251: it goes whole, and the "b" after it still fits.

@@ -96,6 +96,30 @@ TEST_F(LoopFixture, RemovedFrameListenerNeverRunsAgain) {
   EXPECT_EQ(log, (std::vector<std::string>{"a", "a"}));
 }
 
+TEST_F(LoopFixture, ADutyThatFollowsRunsAndAsksForFramesOnlyWhileItsSubjectChanges) {
+  double subject = 0, seen = -1;
+  int runs = 0;
+  Handle duty = loop.onFrameWhenChanged([&] { return subject != seen; },
+                                        [&](const engine::FrameEvent&) {
+                                          ++runs;
+                                          seen = subject;
+                                        });
+  EXPECT_TRUE(loop.hasFrameWork());
+  run(100);
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(loop.hasFrameWork());  // an idle window may sleep
+  subject = 5;
+  EXPECT_TRUE(loop.hasFrameWork());
+  run(100);
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(seen, 5);
+  duty.cancel();
+  subject = 6;
+  EXPECT_FALSE(loop.hasFrameWork());
+  run(100);
+  EXPECT_EQ(runs, 2);
+}
+
 TEST(VirtualClockTest, WallClockRunsWithVirtualTime) {
   VirtualClock clock;
   clock.setUnixSeconds(1000);

@@ -1,7 +1,9 @@
 // Pictures decoded ahead, off the loop: the load finds them as it would have decoded them.
 #include <gtest/gtest.h>
 
+#include "engine/render/PicturePreloader.h"
 #include "support/DisplayFixture.h"
+#include "support/UiFixture.h"
 
 namespace {
 
@@ -32,6 +34,33 @@ TEST_F(PicturePreloadTest, AFileRewrittenAfterItsPreloadIsReadAfresh) {
   const auto c = display.images().load("c.png", Dir::Documents, false);
   ASSERT_TRUE(c.picture);
   EXPECT_EQ(c.picture->pixelWidth(), 30);
+}
+
+// Held, the preloader runs no thread: a picture asked for is still queued, and its load decodes
+// it itself.
+TEST_F(PicturePreloadTest, AHeldPreloaderLeavesItsQueueUntilReleased) {
+  writePng(Dir::Resource, "images/d.png", 12, 12);
+  engine::PicturePreloader preloader;
+  preloader.hold();
+  const auto file = dirs.file("images/d.png", Dir::Resource);
+  preloader.preload({file});
+  EXPECT_FALSE(preloader.take(file));
+  preloader.release();
+  EXPECT_FALSE(preloader.isHeld());
+}
+
+// An engine starts its preloads once its first frame is drawn, so they leave the start alone.
+using EnginePreloadTest = enginetest::UiFixture;
+
+TEST_F(EnginePreloadTest, PreloadsWaitForTheFirstFrame) {
+  writePng("images/e.png", 8, 8);
+  display().images().preload({"images/e.png"}, Dir::Resource, true);
+  EXPECT_TRUE(display().images().preloadsHeld());
+  frame();
+  EXPECT_FALSE(display().images().preloadsHeld());
+  const auto e = display().images().load("images/e.png", Dir::Resource, true);
+  ASSERT_TRUE(e.picture);
+  EXPECT_EQ(e.file, "images/e@2.png");
 }
 
 }  // namespace
