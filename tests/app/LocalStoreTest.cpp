@@ -70,13 +70,7 @@ class LocalStoreTest : public testing::Test {
     ASSERT_TRUE(person().pressAlertButton("Ja"));
     person().wait(1000);
   }
-  std::string alertText() {
-    const auto alert = screen().alert();
-    if (!alert) return "";
-    std::string text = alert->title + " / " + alert->message;
-    for (const auto& b : alert->buttons) text += " / " + b;
-    return text;
-  }
+  std::string alertText() { return screen().alertLine(); }
   Rows storedPasswords() { return harness.storeRows("SELECT isActive, password FROM users"); }
 
   AppHarness harness;
