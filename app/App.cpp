@@ -76,9 +76,9 @@ void App::onAppEvent(engine::AppEvent event) {
     case engine::AppEvent::Resume:
       // Text typed and not yet saved is never lost by a glance at another app: its screen
       // stays, as it does for the mood wall's photo picker.
-      if (nav_.resumeNewPost == 0 && !activeTextBoxes_.holdTypedText())
+      if (!nav_.resumeNewPost && !activeTextBoxes_.holdTypedText())
         nav_.pageToGo = screens::kPrikbord;
-      nav_.resumeNewPost = 0;
+      nav_.resumeNewPost = false;
       session_->checkUser();
       break;
     case engine::AppEvent::Exit:

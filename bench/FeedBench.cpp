@@ -24,6 +24,10 @@ using Clock = std::chrono::steady_clock;
 void BM_WallAtRest(benchmark::State& state) {
   WallRun run(benchwall::phone(static_cast<int>(state.range(0))));
   run.wallWithPages(2);
+  if (!run.photosInView()) {
+    state.SkipWithError("a card in view shows no photo");
+    return;
+  }
   benchref::PaintReference reference;
   std::vector<double> times;
   for (auto _ : state) {
@@ -106,11 +110,15 @@ void BM_FurtherPage(benchmark::State& state) {
 BENCHMARK(BM_FurtherPage)->Unit(benchmark::kMillisecond)->Iterations(95);
 
 // One frame of the wall while it glides, at 2 pixels per unit: the glide's step and the
-// render, with 2 or 20 pages of cards whose photos have come in. The page is flicked again
+// render, with 1, 2 or 20 pages of cards whose photos have come in. The page is flicked again
 // whenever it comes to rest.
 void BM_GlidingFrame(benchmark::State& state) {
   WallRun run(benchwall::phone(1));
   mivara::MoodwallScreen& wall = run.wallWithPages(static_cast<int>(state.range(0)));
+  if (!run.photosInView()) {
+    state.SkipWithError("a card in view shows no photo");
+    return;
+  }
   engine::HeadlessHost& host = run.host();
   const double frame = run.engine().loop().framePeriod();
   bool up = true;
@@ -141,6 +149,6 @@ void BM_GlidingFrame(benchmark::State& state) {
   }
   benchref::report(state, times, reference);
 }
-BENCHMARK(BM_GlidingFrame)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_GlidingFrame)->Arg(1)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace

@@ -102,6 +102,19 @@ mivara::MoodwallScreen& WallRun::wallWithPages(int pages) {
   return w;
 }
 
+bool WallRun::photosInView() {
+  mivara::PostFeed& feed = wall().feed();
+  const auto& geometry = app_->geometry();
+  for (int page = 1; page <= feed.pageCount(); ++page) {
+    for (const auto& card : feed.cards(page)) {
+      if (card->imageFile().empty() || card->showsPhoto()) continue;
+      const engine::Bounds box = card->group()->contentBounds();
+      if (!box.empty && box.yMax > geometry.topY && box.yMin < geometry.bottomY) return false;
+    }
+  }
+  return true;
+}
+
 void WallRun::settle(double ms) {
   host_->advance(ms);
   host_->idle();
@@ -140,15 +153,23 @@ std::vector<mivara::FeedPage> samplePages() {
 standin::SeededUser seedSampleFeed(standin::Service& service) {
   const std::string digest(32, 'a');
   auto reader = service.seed().createUser({"sanne", "sanne@example.nl", digest, true, "", "", ""});
-  service.seed().createUser({"Marieke", "marieke@example.nl", digest, true, "", "marieke.jpg", ""});
+  const auto author = service.seed().createUser(
+      {"Marieke", "marieke@example.nl", digest, true, "", "marieke.jpg", ""});
   service.seed().storePicture(
       standin::PictureKind::Profile, "marieke.jpg",
       standin::DemoPictures::gradient(120, 120, {226, 1, 123}, {253, 186, 77}, {255, 255, 255}));
   const auto photo =
       standin::DemoPictures::gradient(273, 224, {117, 190, 233}, {253, 186, 77}, {255, 255, 255});
-  for (int i = 0; i < kPosts; ++i)
-    service.seed().storePicture(standin::PictureKind::Post, "foto" + std::to_string(i) + ".jpg",
-                                photo);
+  // The service serves a post's photo only while a post shows it.
+  for (int i = 0; i < kPosts; ++i) {
+    const std::string name = "foto" + std::to_string(i) + ".jpg";
+    service.seed().storePicture(standin::PictureKind::Post, name, photo);
+    standin::PostSeed post;
+    post.userId = author.id;
+    post.description = "Vandaag een stukje gewandeld langs het water.";
+    post.image = name;
+    service.seed().createPost(post);
+  }
   return reader;
 }
 

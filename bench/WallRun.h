@@ -38,6 +38,10 @@ class WallRun {
   // showing the given number of pages, their photos in and faded in.
   mivara::MoodwallScreen& wallWithPages(int pages);
 
+  // Whether every card in view whose post has a photo shows it: figures of a wall without its
+  // photos measure something else.
+  bool photosInView();
+
   // Runs the clock on and waits for the network, then runs what the answers started.
   void settle(double ms = 0);
   engine::HeadlessHost& host() { return *host_; }

@@ -14,7 +14,7 @@ SceneFrameParams CommunityOverlay::overlayParams(const Conventions& conventions)
   p.appWideCancel = false;
   p.pageToGo = conventions.pageToGo;
   p.resetsResumeNewPost = true;
-  p.setsActivePopup = true;
+  p.activePopup = conventions.popup;
   p.shield = conventions.shield;
   p.sceneRequests = true;
   p.overlayHandlers = false;
@@ -27,12 +27,12 @@ SceneFrameParams CommunityOverlay::overlayParams(const Conventions& conventions)
 }
 
 bool CommunityOverlay::isOpen() const {
-  return !isLeft() && app().nav().activePopup == sceneId();
+  return !isLeft() && app().nav().activePopup == params().activePopup;
 }
 
 void CommunityOverlay::closePopup() {
   if (!isOpen()) return;
-  app().nav().activePopup = "";
+  app().nav().activePopup = ActivePopup::None;
   if (FieldFollower* follower = this->follower()) follower->stop();
   scroller().stop();
   scroller().detach();

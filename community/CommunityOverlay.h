@@ -17,7 +17,7 @@ class App;
 //   which opens the overlay 400 ms after the tap, by a timer in the app-wide `timerStash` (a
 //   screen built meanwhile cancels the opening), modal, sliding in from the right over 300 ms.
 //   While an opening is pending or an overlay is shown, a further opener does nothing.
-// - Build: `activePopup` becomes the overlay's id, `resumeNewPost` 0 and `pageTitle` its title;
+// - Build: `activePopup` names the overlay, `resumeNewPost` is cleared, `pageTitle` is its title;
 //   nothing app-wide is cancelled; `pageToGo` stays, or becomes "prikbord" where the overlay
 //   says so. The frame: the back arrow in the header, no tabs, the page from `topY` + 50 and a
 //   full-screen EditingShield on top (with its own handler where the overlay has a field,
@@ -25,8 +25,8 @@ class App;
 // - Scrolling: the page scroller with F 0.8 and D 2, no menu-closing touch; the registered
 //   fields follow the page in the glide and the spring-back only.
 // - Guard: the overlay acts on its touches, its per-frame work and its late answers only while
-//   `activePopup` holds its id (isOpen). Late handlers are wrapped by whileOpen. The page's
-//   drag needs no test of its own: `activePopup` leaves the overlay's id only in closePopup,
+//   `activePopup` names it (isOpen). Late handlers are wrapped by whileOpen. The page's
+//   drag needs no test of its own: `activePopup` stops naming the overlay only in closePopup,
 //   which first takes the drag, the glide and the field follower away, and in leaveScreen,
 //   which stops them too.
 // - Closing: `closePopup`, the back arrow's handler, acts only while the overlay is open: it
@@ -50,13 +50,14 @@ class CommunityOverlay : public SceneFrame {
     PageToGoValue pageToGo = PageToGoValue::Unchanged;
     // OwnHandler where the overlay has a native field; Inert otherwise.
     ShieldKind shield = ShieldKind::Inert;
+    ActivePopup popup = ActivePopup::None;  // what `activePopup` holds while it is open
   };
   // The frame values the overlays share; the overlay adds its fields, follower and edit shift.
   static SceneFrameParams overlayParams(const Conventions& conventions);
 
   CommunityOverlay(App& app, SceneFrameParams params) : SceneFrame(app, std::move(params)) {}
 
-  // `activePopup` holds this overlay's id.
+  // `activePopup` names this overlay.
   bool isOpen() const;
   void closePopup();
 
@@ -64,7 +65,7 @@ class CommunityOverlay : public SceneFrame {
   void onBackArrow() override { closePopup(); }
 
   // A handler of a late answer, download, timer or alert that runs only while this overlay is
-  // still open: its visit stands and `activePopup` holds its id.
+  // still open: its visit stands and `activePopup` names it.
   template <class Fn>
   auto whileOpen(Fn fn) const {
     return [this, ticket = ticket(), fn = std::move(fn)](auto&&... args) {

@@ -6,7 +6,7 @@
 namespace mivara {
 
 void OverlayOpener::showPostPopup(const std::string& postId) {
-  if (app_.profiel().profiel_Aangemeld != 1) {
+  if (!app_.profiel().signedIn()) {
     app_.engine().alerts().showAlert(
         "Aanmelden",
         "Je moet aangemeld zijn voordat je posts kunnen bekijken en op posts kunt reageren.",
@@ -24,7 +24,7 @@ void OverlayOpener::showOpdrachtPopup(const std::string& exerciseId, int soort,
 
 bool OverlayOpener::overlayBusy() const {
   return pending_.pending() || !app_.engine().scenes().currentOverlay().empty() ||
-         !app_.nav().activePopup.empty();
+         app_.nav().activePopup != ActivePopup::None;
 }
 
 void OverlayOpener::open(const std::string& overlayId, engine::SceneParams params) {

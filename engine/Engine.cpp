@@ -29,6 +29,9 @@ Engine::Engine(Clock& clock, EngineSetup setup)
       scenes_(loop_, display_, input_),
       http_(loop_, directories_, setup.httpTimeouts) {
   display_.setPixelsPerUnit(viewport_.scale);
+  // Room for the pictures of two screens: the one shown and the one before it.
+  display_.images().setBudget(2 * static_cast<std::size_t>(setup.device.pixelWidth) *
+                              static_cast<std::size_t>(setup.device.pixelHeight) * 4);
   // Stage, bottom to top: ... the native fields, the activity indicator, the photo chooser,
   // the alerts.
   addOverlayPainter(&fields_);

@@ -5,7 +5,7 @@
 namespace mivara {
 
 bool ExerciseSignInCheck::isSignedIn(const App& app) {
-  return app.profiel().profiel_Aangemeld == 1;
+  return app.profiel().signedIn();
 }
 
 bool ExerciseSignInCheck::passes(App& app, std::function<void()> onClose) {

@@ -9,7 +9,6 @@
 #include "app/state/ScreenIds.h"
 #include "community/board/PrikbordScreen.h"
 #include "community/detail/PostDetailOverlay.h"
-#include "community/feed/FeedPictures.h"
 #include "community/friends/FriendsScreen.h"
 #include "community/result/ExerciseResultOverlay.h"
 #include "community/wall/MoodwallScreen.h"
@@ -62,9 +61,6 @@ void registerScreens(App& app) {
 std::unique_ptr<App> composeApp(engine::Engine& engine, Settings settings) {
   auto app = std::make_unique<App>(engine, std::move(settings));
   registerScreens(*app);
-  // Decoded off the loop from now on, so no feed page waits for one of its pictures.
-  engine::Display& display = engine.display();
-  display.images().preload(feedPictureNames(), engine::Dir::Resource, display.usesDoubleImages());
   return app;
 }
 

@@ -6,6 +6,12 @@ const char* LaunchOptions::usage() {
   return "usage: mivara [--headless] [--device MODEL:WIDTHxHEIGHT] [--documents DIR] "
          "[--temporary DIR]\n"
          "  --headless   read commands on standard input, answer one JSON line each\n"
+         "  --device     the phone to stand in for: its model name and pixel size, for example\n"
+         "               iPhone:1170x2532 (a model name beginning \"iP\" is an Apple device)\n"
+         "  --documents  the folder that keeps the sign-in and data between runs\n"
+         "               (default ~/.local/share/mivara/documents)\n"
+         "  --temporary  the folder for this run's downloads (default: a fresh one)\n"
+         "  --help       print this and stop\n"
          "  MIVARA_HOSTNAME in the environment sets the web service's base address\n";
 }
 
@@ -17,7 +23,9 @@ std::optional<std::string> LaunchOptions::parse(const std::vector<std::string>& 
       if (i + 1 >= args.size()) return std::nullopt;
       return args[++i];
     };
-    if (a == "--headless") {
+    if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--headless") {
       out.headless = true;
     } else if (a == "--device") {
       auto v = value();

@@ -12,6 +12,8 @@ namespace mivara {
 // What the launcher was asked on its command line and in its environment.
 struct LaunchOptions {
   bool headless = false;
+  // --help: print the usage and stop.
+  bool help = false;
   engine::DeviceProfile device;
   std::optional<std::filesystem::path> documents;
   std::optional<std::filesystem::path> temporary;

@@ -29,6 +29,10 @@ std::optional<int> readCommandLine(int argc, char** argv, LaunchOptions& options
     std::cerr << "mivara: " << *error << "\n" << LaunchOptions::usage();
     return 2;
   }
+  if (options.help) {
+    std::cout << LaunchOptions::usage();
+    return 0;
+  }
   return std::nullopt;
 }
 

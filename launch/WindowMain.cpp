@@ -27,7 +27,7 @@ std::string environment(const char* name) {
 int runWindow(const mivara::LaunchOptions& options) {
   if (auto missing = engine::missingDisplay()) {
     std::cerr << "mivara: " << *missing
-              << ": run `xvfb-run -a scripts/demo` for a virtual "
+              << ": run `xvfb-run -a -s '-screen 0 1280x1200x24' scripts/demo` for a virtual "
                  "screen, or add --headless to drive the app by commands\n";
     return 1;
   }

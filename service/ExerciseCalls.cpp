@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "service/PostTimes.h"
 #include "service/Reply.h"
 
 namespace standin {
@@ -129,7 +130,8 @@ void ExerciseCalls::save(int type, std::int64_t callerId, const Result& result, 
     auto insertPost = c_.db.prepare(
         "INSERT INTO posts (user_id, description, image, privately, exercise_type, exercise_id, "
         "publish_at) VALUES (?, ?, '', ?, ?, ?, ?)");
-    insertPost.bindAll(callerId, postText, std::int64_t{onMoodWall ? 0 : 1}, type, resultId, now);
+    insertPost.bindAll(callerId, postText, std::int64_t{onMoodWall ? 0 : 1}, type, resultId,
+                       PostTimes::unused(c_.db, now));
     insertPost.run();
   });
 }

@@ -16,7 +16,8 @@ namespace standin {
 // drew (`last_publish_date`), to the second. So that posts sharing that second are neither lost
 // nor shown twice, a page never ends inside a second: when the post after a full page has the
 // same time as the page's last post, the page ends before that second begins. Only a second
-// holding more than a whole page is cut, as there is nothing else to cut at.
+// holding more than a whole page is cut, as there is nothing else to cut at. New posts never
+// share a second (PostTimes), so that cut is left only for posts a store held from before.
 class FeedPages {
  public:
   enum class Feed { MoodWall, Board };

@@ -2,6 +2,7 @@
 
 #include "service/FeedPages.h"
 #include "service/PostAccess.h"
+#include "service/PostTimes.h"
 #include "service/ReactionList.h"
 #include "service/Reply.h"
 #include "service/ServiceClock.h"
@@ -87,7 +88,7 @@ nlohmann::json PostCalls::add(std::int64_t callerId, const FormFields& fields) {
       "VALUES (?, ?, ?, ?, ?, ?)");
   statement.bindAll(callerId, description, image,
                     PictureStore::servedName(image, privately != 0, c_.tokens), privately,
-                    c_.clock.now());
+                    PostTimes::unused(c_.db, c_.clock.now()));
   statement.run();
   return Reply::ok();
 }

@@ -1,6 +1,11 @@
 #include "service/Service.h"
 
+#include <sys/socket.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <iostream>
 #include <stdexcept>
 #include <utility>
 
@@ -17,6 +22,31 @@ constexpr int kBacklog = 512;
 constexpr std::size_t kMaxBody = 32u << 20;
 const std::string kUploadsPrefix = "uploads/";
 const std::string kFacebookPrefix = "graph/";
+
+// The library's own options add SO_REUSEPORT, which lets a second service listen on a port
+// already taken and the kernel split the connections between two stores. SO_REUSEADDR alone
+// still lets a restart bind while the last run's connections wind down, and refuses a port
+// that another socket listens on.
+void listenAlone(socket_t sock) {
+  const int yes = 1;
+  ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+// The call as a log line names it. Script and action come from the client, so anything but the
+// letters real names use is masked, and no line can be forged; a download's "action" is the
+// picture's served name, which stands in for access to a private picture, so it stays out.
+std::string callName(const LoggedRequest& logged) {
+  auto plain = [](std::string text) {
+    for (char& c : text) {
+      const bool named =
+          (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' || c == '/';
+      if (!named) c = '?';
+    }
+    return text;
+  };
+  if (logged.script == "uploads") return "uploads";
+  return plain(logged.script) + " " + plain(logged.action);
+}
 
 bool isForm(const httplib::Request& request) {
   return request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded");
@@ -55,14 +85,22 @@ void Service::start() {
   server_->Post(
       ".*", [this](const httplib::Request& request, httplib::Response& response,
                    const httplib::ContentReader& reader) { receive(request, response, reader); });
+  server_->set_socket_options(listenAlone);
+  errno = 0;
   if (options_.port == 0) {
     port_ = server_->bind_to_any_port(options_.host);
   } else {
     port_ = server_->bind_to_port(options_.host, options_.port) ? options_.port : -1;
   }
+  const int bindError = errno;
   if (port_ <= 0 || !server_->widenBacklog(kBacklog)) {
     port_ = 0;
-    throw std::runtime_error("the stand-in service cannot listen on " + options_.host);
+    const std::string where =
+        options_.host + (options_.port == 0 ? "" : ":" + std::to_string(options_.port));
+    throw std::runtime_error("the stand-in service cannot listen on " + where +
+                             (bindError == EADDRINUSE ? ": the port is already in use"
+                              : bindError != 0        ? ": " + std::string(std::strerror(bindError))
+                                                      : std::string()));
   }
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   // The socket accepts from here on; waiting for the loop to run keeps a quick stop() from
@@ -198,15 +236,24 @@ void Service::handle(const httplib::Request& request, httplib::Response& respons
   HttpAnswer answer;
   try {
     answer = route(request, logged);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     // Nothing of the request is echoed or logged: it may hold a password digest or health
-    // texts.
+    // texts. What went wrong is the error's own text, which the store and the parsers write.
+    reportFailure(callName(logged) + ": " + error.what());
     answer = {500, "application/json",
               Reply::error("Er ging iets mis bij de server. Probeer het later nog eens.").dump()};
   }
   if (fault && fault->kind == FaultKind::ServerError) answer.status = 500;
   response.status = answer.status;
   response.set_content(answer.body, answer.contentType);
+}
+
+void Service::reportFailure(const std::string& line) const {
+  if (options_.reportFailure) {
+    options_.reportFailure(line);
+  } else {
+    std::cerr << "mivara-service: " << line << std::endl;
+  }
 }
 
 HttpAnswer Service::route(const httplib::Request& request, const LoggedRequest& logged) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -27,6 +28,10 @@ struct ServiceOptions {
   // Tests read the log; a long-running demo turns it off so memory does not grow with use.
   bool keepRequestLog = true;
   ClientTimes clientTimes;
+  // Told why a call failed: its script and action and the error's own text, never the request,
+  // which may hold a password digest, the session pair or health texts. Standard error unless
+  // given.
+  std::function<void(const std::string& line)> reportFailure;
 };
 
 // The stand-in web service: the service side of the app's web API on loopback, in a thread of
@@ -73,6 +78,7 @@ class Service {
   HttpAnswer facebookCall(const httplib::Request& request, const std::string& endpoint,
                           const LoggedRequest& logged);
   LoggedRequest logEntry(const httplib::Request& request) const;
+  void reportFailure(const std::string& line) const;
 
   ServiceOptions options_;
   ServiceDatabase db_;

@@ -40,4 +40,19 @@ bool ServiceClock::isTimestamp(std::string_view text) {
   return true;
 }
 
+std::string ServiceClock::secondAfter(const std::string& timestamp) {
+  std::tm parts{};
+  if (!isTimestamp(timestamp) ||
+      strptime(timestamp.c_str(), "%Y-%m-%d %H:%M:%S", &parts) == nullptr) {
+    return timestamp;
+  }
+  // Counted as a plain calendar, without time zone: the text is the wall clock's own.
+  const std::time_t next = timegm(&parts) + 1;
+  std::tm after{};
+  gmtime_r(&next, &after);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &after);
+  return isTimestamp(text) ? text : timestamp;
+}
+
 }  // namespace standin

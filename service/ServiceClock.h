@@ -21,6 +21,10 @@ class ServiceClock {
 
   // Whether a text has exactly the form "YYYY-MM-DD hh:mm:ss" with digits in every place.
   static bool isTimestamp(std::string_view text);
+  // The second after a time of that form, across minutes, days and years as the calendar
+  // goes; a text of another form, or one with no second after it in that form, is given back
+  // as it came.
+  static std::string secondAfter(const std::string& timestamp);
 
  private:
   mutable std::mutex mutex_;

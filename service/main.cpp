@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
     options.port = port;
     options.keepRequestLog = false;
     standin::Service service(options);
+    // Bound before the store is touched: a second start on a port in use stops here, at once.
+    service.start();
 
     if (!service.stored().userByEmail(standin::DemoData::kDemoEmail)) {
       service.seed().inOneTransaction(
@@ -104,7 +106,6 @@ int main(int argc, char** argv) {
       service.facebook().setToken(token);
     }
 
-    service.start();
     std::cout << "Mivara stand-in service: " << service.baseUrl() << "\n"
               << "Facebook stand-in: " << service.facebookBaseUrl() << "\n"
               << "Demo-account: " << standin::DemoData::kDemoEmail

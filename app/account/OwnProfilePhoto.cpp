@@ -29,8 +29,8 @@ OwnProfilePhoto::~OwnProfilePhoto() {
 }
 
 double OwnProfilePhoto::shiftNow() const {
-  if (!label_ || !label_->hasNumber("yOrigineel")) return 0;
-  return label_->y() - label_->number("yOrigineel");
+  if (!label_ || !label_->hasYOrigineel()) return 0;
+  return label_->y() - label_->yOrigineel();
 }
 
 std::shared_ptr<engine::ImageObject> OwnProfilePhoto::place(const std::string& name,
@@ -39,7 +39,7 @@ std::shared_ptr<engine::ImageObject> OwnProfilePhoto::place(const std::string& n
   const double pageY = place_.coordinates.y(y);
   auto image = place_.app.engine().display().newImage(*place_.content.group(), name, dir, x,
                                                       pageY + shiftNow(), w, h);
-  if (image) image->setNumber("yOrigineel", pageY);
+  if (image) image->setYOrigineel(pageY);
   if (image && label_) place_.content.group()->toFront(label_.get());
   return image;
 }
@@ -78,15 +78,22 @@ void OwnProfilePhoto::layOut(const std::string& photoName) {
     if (photo_) photo_->setName("dummyprofiel");
   }
   placeMask(kX);
-  // A label only: a tap on it reaches the mask beneath.
+  // Over the mask a tap on the label reaches the mask beneath.
   label_ = place(kLabel, engine::Dir::Resource, kLabelX, kLabelY, kLabelW, kLabelH);
-  if (label_) label_->setName("buttons/wijzigen");
+  if (label_) {
+    label_->setName("buttons/wijzigen");
+    label_->setTapListener(
+        [chooses = labelChooses_, choose = place_.choosePhoto](const engine::TapEvent&) {
+          if (!*chooses || !choose) return false;
+          choose();
+          return true;
+        });
+  }
   if (!ownPhoto) return;
   const SceneFrameTicket ticket = place_.ticket;
-  download_ = place_.app.requests().download(PictureVariant::OwnProfilePhoto, photoName,
-                                             [this, ticket](const engine::HttpResult& result) {
-                                               if (ticket.isCurrentPage()) fetched(result);
-                                             });
+  download_ = place_.app.requests().download(
+      PictureVariant::OwnProfilePhoto, photoName,
+      ticket.guardPage([this](const engine::HttpResult& result) { fetched(result); }));
   if (place_.requests) place_.requests->add(download_);
 }
 
@@ -111,6 +118,7 @@ void OwnProfilePhoto::fetched(const engine::HttpResult& result) {
   if (!photo_) return;
   photo_->setName("profiel_geenfoto");
   tapStartsChoice(*photo_);
+  *labelChooses_ = true;
 }
 
 void OwnProfilePhoto::showCropped(const std::string& name) {
@@ -121,6 +129,7 @@ void OwnProfilePhoto::showCropped(const std::string& name) {
   photo_ = picture;
   photo_->setName("profiel_foto");
   placeMask(kCroppedX);
+  *labelChooses_ = !mask_;
 }
 
 }  // namespace mivara

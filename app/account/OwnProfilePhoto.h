@@ -34,8 +34,9 @@ struct OwnProfilePhotoPlace {
 
 // The photo area of the own-profile page: the photo (the account's own, fetched, or the dummy
 // while there is none) under the mask that frames it and starts the photo choice, the change
-// label on top; the placeholder "no photo" when the fetch brought no picture, and nothing at
-// all when the fetch failed. Everything here moves with the page's object shift.
+// label on top; the placeholder "no photo" when the fetch brought no picture (it and the label
+// start the choice then), and nothing at all when the fetch failed. Everything here moves with the
+// page's object shift.
 class OwnProfilePhoto {
  public:
   static constexpr double kX = 147, kY = 300, kSide = 60;
@@ -72,6 +73,10 @@ class OwnProfilePhoto {
   std::shared_ptr<engine::ImageObject> photo_;
   std::shared_ptr<engine::ImageObject> mask_;
   std::shared_ptr<engine::ImageObject> label_;
+  // The label starts the photo choice itself only where no mask lies under it but the
+  // placeholder does: elsewhere its taps reach the mask, or nothing is there to take them.
+  // Shared with the label's listener, which may outlive this area.
+  std::shared_ptr<bool> labelChooses_ = std::make_shared<bool>(false);
 };
 
 }  // namespace mivara

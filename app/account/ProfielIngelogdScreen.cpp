@@ -167,7 +167,9 @@ std::string ProfielIngelogdScreen::textOf(const std::string& name) const {
 }
 
 std::string ProfielIngelogdScreen::newPhoto() const {
-  const std::string& name = photoChoice_.pendingName();
+  // The last photo whose crop was used, not the latest name: a later choice that was cancelled
+  // leaves the cropped photo showing, and the save must send what shows.
+  const std::string& name = photoChoice_.adoptedName();
   if (name.empty() || !doesFileExist(app().engine(), name, engine::Dir::Documents)) return "";
   return name;
 }

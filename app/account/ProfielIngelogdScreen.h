@@ -40,7 +40,8 @@ class ProfielIngelogdScreen : public SceneFrame {
   void addSaveButton();
   void addCancellationZone();
   std::string textOf(const std::string& field) const;
-  // The crop of the latest photo choice, where it lies in the documents directory; else "".
+  // The last photo whose crop was used on this visit, where it lies in the documents
+  // directory; else "".
   std::string newPhoto() const;
   void choosePhoto();
   void save();

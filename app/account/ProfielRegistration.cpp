@@ -97,10 +97,9 @@ void ProfielRegistration::accepted(const ServerReply& reply, const RegistrationI
 
 engine::Handle ProfielRegistration::moveOnLater(App& app, SceneFrameTicket ticket) {
   if (!ticket.isCurrent()) return {};
-  engine::Handle timer = app.engine().loop().after(kMoveDelayMs, [&app, ticket] {
-    if (!ticket.isCurrent()) return;
+  engine::Handle timer = app.engine().loop().after(kMoveDelayMs, ticket.guard([&app] {
     app.engine().scenes().gotoScene(kAfterRegistration, engine::SceneEffect::Fade, kFadeMs);
-  });
+  }));
   app.stash().keepTimer(timer);
   return timer;
 }

@@ -23,8 +23,8 @@ struct ServerReply;
 // texts sends the photo alone: the update itself is not asked for twice.
 class ProfielUpdate {
  public:
-  // newPhoto gives, when the answer comes, the name of the photo to send with it: the crop of
-  // the latest photo choice where it lies in the documents directory, else "".
+  // newPhoto gives, when the answer comes, the name of the photo to send with it: the last
+  // photo whose crop was used, where it lies in the documents directory, else "".
   ProfielUpdate(App& app, SceneRequests& requests, std::function<std::string()> newPhoto)
       : app_(app), requests_(requests), newPhoto_(std::move(newPhoto)) {}
 

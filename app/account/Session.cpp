@@ -61,7 +61,7 @@ void Session::checkUser() {
     profiel_.profiel_Password = account->password;
     profiel_.profiel_Aangemeld = 1;
   }
-  if (profiel_.profiel_Aangemeld == 1) {
+  if (profiel_.signedIn()) {
     checkUserSession();
     return;
   }

@@ -50,7 +50,7 @@ std::shared_ptr<engine::RectObject> ContentGroup::addSpacer(double x, double wid
 }
 
 void ContentGroup::keepPosition(engine::DisplayObject& object) {
-  object.setNumber("yOrigineel", object.y());
+  object.setYOrigineel(object.y());
 }
 
 }  // namespace mivara

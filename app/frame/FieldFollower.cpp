@@ -9,7 +9,7 @@
 namespace mivara {
 
 FieldFollower::FieldFollower(App& app, FollowerParams params, const ScreenFields& fields,
-                             const ContentGroup& content, const int& editingFlag)
+                             const ContentGroup& content, const bool& editingFlag)
     : app_(app), params_(params), fields_(fields), content_(content), editing_(editingFlag) {}
 
 FieldFollower::~FieldFollower() {
@@ -60,7 +60,7 @@ bool FieldFollower::followedChanged() const {
 }
 
 void FieldFollower::checkTextboxes() {
-  if (params_.pausesWhileEditing && editing_ == 1) return;
+  if (params_.pausesWhileEditing && editing_) return;
   const double groupY = content_.y();
   // The lines lie under the header, which stands at the top of the visible area.
   const PageCoordinates page(app_.geometry());

@@ -27,7 +27,7 @@ struct FollowerParams {
 class FieldFollower {
  public:
   FieldFollower(App& app, FollowerParams params, const ScreenFields& fields,
-                const ContentGroup& content, const int& editingFlag);
+                const ContentGroup& content, const bool& editingFlag);
   ~FieldFollower();
   FieldFollower(const FieldFollower&) = delete;
   FieldFollower& operator=(const FieldFollower&) = delete;
@@ -50,7 +50,7 @@ class FieldFollower {
   FollowerParams params_;
   const ScreenFields& fields_;
   const ContentGroup& content_;
-  const int& editing_;
+  const bool& editing_;
   engine::Handle delay_;
   engine::Handle frames_;
   std::vector<double> seen_;  // as the last run left it

@@ -51,7 +51,7 @@ void PhotoChoice::answered(int button) {
   if (button == kCancel) return;
   engine::Photos* photos = app_.engine().photos();
   if (!photos) return;
-  if (caller_.setsResumeNewPost) app_.nav().resumeNewPost = 1;
+  if (caller_.setsResumeNewPost) app_.nav().resumeNewPost = true;
   std::weak_ptr<Life> life = life_;
   const std::string name = pending_;
   photos->pick(button == kCamera ? engine::PhotoSource::Camera : engine::PhotoSource::Library, name,
@@ -68,7 +68,13 @@ void PhotoChoice::pickDone(const std::string& name, bool written) {
   (void)written;
   const bool loads = static_cast<bool>(
       app_.engine().display().images().load(name, engine::Dir::Temporary, false).picture);
-  if (!loads) return;
+  if (!loads) {
+    // A photo was chosen but cannot be shown: she is told, rather than left with nothing.
+    if (doesFileExist(app_.engine(), name, engine::Dir::Temporary))
+      app_.engine().alerts().showAlert(
+          "Fout", "Deze foto kan niet worden gebruikt. Kies een andere foto.", {"OK"});
+    return;
+  }
   app_.engine().scenes().showOverlay(kOverlayId, {{"bestand", name}}, caller_.modalOverlay);
 }
 

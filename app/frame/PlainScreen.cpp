@@ -18,14 +18,14 @@ SceneFrameParams PlainScreen::screenParams(const std::string& title, bool appWid
 }
 
 SceneFrameParams PlainScreen::overlayParams(PageToGoValue pageToGo, bool resetsResumeNewPost,
-                                            bool setsActivePopup) {
+                                            ActivePopup activePopup) {
   SceneFrameParams p;
   p.header = HeaderControl::BackArrow;
   p.contentTop = 50;
   p.appWideCancel = false;
   p.pageToGo = pageToGo;
   p.resetsResumeNewPost = resetsResumeNewPost;
-  p.setsActivePopup = setsActivePopup;
+  p.activePopup = activePopup;
   p.titleFadesOut = false;
   p.scroller.friction = 0.8;
   p.scroller.edgeDivisor = 2;

@@ -14,7 +14,7 @@ class PlainScreen : public SceneFrame {
  public:
   static SceneFrameParams screenParams(const std::string& title, bool appWideCancel = true);
   static SceneFrameParams overlayParams(PageToGoValue pageToGo, bool resetsResumeNewPost,
-                                        bool setsActivePopup);
+                                        ActivePopup activePopup);
 
   PlainScreen(App& app, SceneFrameParams params) : SceneFrame(app, std::move(params)) {}
 

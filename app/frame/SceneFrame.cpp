@@ -38,14 +38,14 @@ void SceneFrame::buildScreen(const engine::SceneParams& params) {
       break;
   }
   app_.nav().pageTitle = titleFor(params);
-  if (params_.resetsResumeNewPost) app_.nav().resumeNewPost = 0;
-  if (params_.setsActivePopup) app_.nav().activePopup = sceneId();
+  if (params_.resetsResumeNewPost) app_.nav().resumeNewPost = false;
+  if (params_.activePopup != ActivePopup::None) app_.nav().activePopup = params_.activePopup;
   life_->current = true;
 
   // The layering, bottom to top, is background, ContentGroup, TabBar, header, EditingShield;
   // each part is put into its place as it is made.
   if (params_.shield != ShieldKind::None) shield_ = std::make_unique<EditingShield>(app_, view);
-  editing_ = 0;
+  editing_ = false;
   buildHeader();
   buildTitle();
   view.insert(0, header_);
@@ -187,7 +187,8 @@ void SceneFrame::leaveScreen() {
       app_.stash().keepTransition(animations.to(t, {.alpha = 0}, 200));
   }
   // An overlay that is left no longer holds the overlay slot, whatever happens to its view.
-  if (params_.setsActivePopup && app_.nav().activePopup == sceneId()) app_.nav().activePopup = "";
+  if (params_.activePopup != ActivePopup::None && app_.nav().activePopup == params_.activePopup)
+    app_.nav().activePopup = ActivePopup::None;
   afterLeave();
 }
 
@@ -268,7 +269,7 @@ void SceneFrame::onFieldEvent(PageField& field, const engine::FieldEvent& event)
 }
 
 void SceneFrame::beginEditing(PageField& field) {
-  editing_ = 1;
+  editing_ = true;
   // A glide or spring-back still running would carry the page on after the edit shift and
   // leave the edited field under the title or the keyboard.
   if (scroller_) scroller_->stop();
@@ -293,8 +294,7 @@ void SceneFrame::shiftPage(double shift, double timeMs) {
   } else {
     content_->setY(0);
     for (const engine::ObjectPtr& child : content_->group()->children())
-      if (child->hasNumber("yOrigineel"))
-        stash_->to(child, {.y = child->number("yOrigineel") + shift}, timeMs);
+      if (child->hasYOrigineel()) stash_->to(child, {.y = child->yOrigineel() + shift}, timeMs);
   }
   for (std::size_t i = 0; i < fields_->size(); ++i) {
     const PageField& f = fields_->at(i);
@@ -312,8 +312,7 @@ void SceneFrame::endEditing() {
       stash_->to(content_->group(), {.y = groupY}, back);
     } else {
       for (const engine::ObjectPtr& child : content_->group()->children())
-        if (child->hasNumber("yOrigineel"))
-          stash_->to(child, {.y = child->number("yOrigineel")}, back);
+        if (child->hasYOrigineel()) stash_->to(child, {.y = child->yOrigineel()}, back);
     }
     for (std::size_t i = 0; i < fields_->size(); ++i) {
       const PageField& f = fields_->at(i);
@@ -321,16 +320,16 @@ void SceneFrame::endEditing() {
     }
   }
   if (shield_) shield_->disarm();
-  editing_ = 0;
+  editing_ = false;
 }
 
 void SceneFrame::parkFieldsUnderOverlay() {
-  editing_ = 1;
+  editing_ = true;
   fields_->parkAll();
 }
 
 void SceneFrame::restoreFieldsAfterOverlay() {
-  editing_ = 0;
+  editing_ = false;
   fields_->putBackOnPage(content_->y());
 }
 

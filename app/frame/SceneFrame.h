@@ -53,7 +53,7 @@ class SceneFrame : public engine::Scene {
   int pageToShow() const { return pageToShow_; }
   // The screen's own copy of the tab, where the tab handler keeps the tab.
   int currentTab() const { return currentTab_; }
-  int editingFlag() const { return editing_; }
+  bool editingFlag() const { return editing_; }
   bool isLeft() const { return left_; }
   // Taken when a request goes out; tells its answer whether this screen and page still stand.
   SceneFrameTicket ticket() const { return {life_, life_->pageGeneration}; }
@@ -116,7 +116,7 @@ class SceneFrame : public engine::Scene {
   void endEditing();
   // For a screen whose editing can begin without the page moving (a signed-out exercise
   // screen): the editing flag alone, which pauses the field follower.
-  void setEditingFlag(int flag) { editing_ = flag; }
+  void setEditingFlag(bool flag) { editing_ = flag; }
   // The account screens' overlay handling: fields off screen while an overlay lies over the
   // screen, back on the page after.
   void parkFieldsUnderOverlay();
@@ -133,7 +133,7 @@ class SceneFrame : public engine::Scene {
   std::shared_ptr<SceneFrameTicket::Life> life_;
   int pageToShow_ = 1;
   int currentTab_ = 1;
-  int editing_ = 0;
+  bool editing_ = false;
   double groupYAtEditStart_ = 0;
   bool left_ = false;
   bool overlayHandlersRegistered_ = false;

@@ -8,6 +8,7 @@
 #include "app/frame/FieldFollower.h"
 #include "app/frame/TabBar.h"
 #include "app/frame/TouchScroller.h"
+#include "app/state/NavigationState.h"
 
 namespace mivara {
 
@@ -49,7 +50,8 @@ struct SceneFrameParams {
   bool appWideCancel = true;
   PageToGoValue pageToGo = PageToGoValue::OwnId;
   bool resetsResumeNewPost = true;
-  bool setsActivePopup = false;  // the post and exercise-result overlays
+  // What `activePopup` holds while the screen is open: the post and exercise-result overlays.
+  ActivePopup activePopup = ActivePopup::None;
   std::optional<FollowerParams> follower;
   EditShift editShift;
   ShieldKind shield = ShieldKind::None;

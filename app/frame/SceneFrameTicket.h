@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 namespace mivara {
 
@@ -25,6 +26,21 @@ class SceneFrameTicket {
   bool isCurrentPage() const {
     auto life = life_.lock();
     return life && life->current && life->pageGeneration == pageGeneration_;
+  }
+
+  // fn as a callback that does nothing once the screen is no longer the one shown (guard), or
+  // once its page has been rebuilt too (guardPage).
+  template <typename Fn>
+  auto guard(Fn fn) const {
+    return [ticket = *this, fn = std::move(fn)](auto&&... args) {
+      if (ticket.isCurrent()) fn(std::forward<decltype(args)>(args)...);
+    };
+  }
+  template <typename Fn>
+  auto guardPage(Fn fn) const {
+    return [ticket = *this, fn = std::move(fn)](auto&&... args) {
+      if (ticket.isCurrentPage()) fn(std::forward<decltype(args)>(args)...);
+    };
   }
 
  private:

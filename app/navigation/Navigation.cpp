@@ -15,14 +15,14 @@ constexpr double kFarRight = 1024;
 
 }  // namespace
 
-int Navigation::menuFlag() const {
+bool Navigation::menuFlag() const {
   return app_.nav().menuFlag;
 }
 
 void Navigation::menuLoadScene(const std::string& id) {
   hideMenu();
   std::string destination = id;
-  if (app_.profiel().profiel_Aangemeld != 1) destination = screens::kProfiel;
+  if (!app_.profiel().signedIn()) destination = screens::kProfiel;
   app_.menu().hideInActiveItem(destination);
   engine::Engine& engine = app_.engine();
   if (engine.scenes().currentScene() == destination) return;
@@ -36,11 +36,11 @@ bool Navigation::showMenu() {
   hideKeyboard(engine);
   const engine::GroupPtr& layer = engine.scenes().layer();
   // Open, opening, or left part-way by an interrupted slide: the button closes.
-  if (layer->x() > 0 || app_.nav().menuFlag == 1) {
+  if (layer->x() > 0 || app_.nav().menuFlag) {
     hideMenu();
     return true;
   }
-  app_.nav().menuFlag = 1;
+  app_.nav().menuFlag = true;
   app_.menu().addEvents();
   app_.menu().show();
   slideTo(kMenuWidth);
@@ -51,12 +51,12 @@ bool Navigation::hideMenu() {
   engine::Engine& engine = app_.engine();
   // Already closed and at rest: nothing to do. Anything else (open, or stopped part-way) is
   // brought back from wherever it stands.
-  if (app_.nav().menuFlag != 1 && engine.scenes().layer()->x() == 0 && app_.menu().isParked())
+  if (!app_.nav().menuFlag && engine.scenes().layer()->x() == 0 && app_.menu().isParked())
     return true;
   app_.menu().removeEvents();
   app_.menu().hide();
   slideTo(0);
-  app_.nav().menuFlag = 0;
+  app_.nav().menuFlag = false;
   return true;
 }
 
@@ -85,7 +85,7 @@ void Navigation::slideTo(double layerX) {
 void Navigation::settle() {
   // A screen's build cancels the app-wide animations, the menu's slides among them; whatever
   // they left half-way ends where the menu flag says.
-  const bool open = app_.nav().menuFlag == 1;
+  const bool open = app_.nav().menuFlag;
   const double layerX = open ? kMenuWidth : 0;
   app_.engine().scenes().layer()->setX(layerX);
   app_.menu().settle(open);

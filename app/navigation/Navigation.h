@@ -28,7 +28,7 @@ class Navigation {
   // rest. Reports the event as handled.
   bool hideMenu();
   // 1 from showMenu opening the side menu until hideMenu closes it.
-  int menuFlag() const;
+  bool menuFlag() const;
   // Puts layer, column and fields where the menu flag says, at once: after the app-wide
   // animations were cancelled in the middle of a slide.
   void settle();

@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-
-typedef struct _cairo cairo_t;
+#include "engine/render/CairoTypes.h"
 
 // Cairo helpers for the shapes the display objects cannot express. Paths are in content units.
 namespace assets::shapes {

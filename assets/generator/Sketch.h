@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "engine/display/Display.h"
-
-typedef struct _cairo cairo_t;
+#include "engine/render/CairoTypes.h"
 
 namespace assets {
 

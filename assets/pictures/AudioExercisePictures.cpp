@@ -1,7 +1,8 @@
 // The pictures of the three audio exercises, "Ademfocus", "Bodyscan" and "Dwarreloefening": the
 // two reading pages of each (what it is; why it can help, with tips), the heading of the
 // listening page (how to do it), and the player they share: its block, the play, pause, back
-// and forward symbols and the "klaar" button.
+// and forward symbols and the "klaar" button. The first page and the heading tell how long the
+// guidance lasts, measured on the build's own sound.
 //
 // The player's parts lie at fixed page places: the block at (5, 165), 303 x 205; the play and
 // pause symbols at (110, 205); back at (35, 225) and forward at (230, 225); the app's white
@@ -19,6 +20,7 @@
 #include "assets/pictures/Buttons.h"
 #include "assets/pictures/ExercisePage.h"
 #include "assets/pictures/Families.h"
+#include "assets/pictures/GuidanceLength.h"
 #include "assets/pictures/ReadingPage.h"
 
 namespace assets {
@@ -58,8 +60,9 @@ void drawBlock(Sketch& s) {
   small.font = "FS Me";
   small.size = 11;
   small.colour = palette::brown;
-  s.label("9 sec terug", small, kBackCx - 40, kSeekBottom + 4, 80, 16);
-  s.label("9 sec verder", small, kForwardCx - 40, kSeekBottom + 4, 80, 16);
+  // A tap moves the playback two steps of 9 s: one as the finger lands, one after it lifts.
+  s.label("18 sec terug", small, kBackCx - 40, kSeekBottom + 4, 80, 16);
+  s.label("18 sec verder", small, kForwardCx - 40, kSeekBottom + 4, 80, 16);
   LabelStyle hint = small;
   hint.size = 10.5;
   hint.colour = palette::lighter(palette::brown, 0.15);
@@ -129,15 +132,28 @@ void drawListeningHeading(Sketch& s, const std::string& emblemId, const std::str
   body->setY(top + title->measuredHeight() + 2);
 }
 
-const ReadingBlocks kAdemfocusIntro = {
-    heading("Ademfocus"),
-    paragraph("Bij deze oefening richt je je aandacht op je adem. Rustig, zonder dat je iets "
-              "hoeft te veranderen."),
-    paragraph("Je adem is er altijd. Je kunt er op elk moment naar terugkeren, ook als je hoofd "
-              "vol zit of je je onrustig voelt."),
-    paragraph("Een stem neemt je mee, ongeveer zeven minuten lang. Je kunt zitten of liggen, "
-              "waar het jou uitkomt."),
-};
+// The guidance's length in whole minutes, from the sound the build made before the pictures.
+int minutesOf(Sketch& s, const std::string& exerciseId) {
+  return guidanceMinutes(s.display().directories().resource, exerciseId);
+}
+std::string aboutMinutes(int minutes) {
+  return "Ongeveer " + std::to_string(minutes) + " minuten.";
+}
+std::string minutesLong(int minutes) {
+  return "ongeveer " + countInWords(minutes) + " minuten lang.";
+}
+
+ReadingBlocks ademfocusIntro(int minutes) {
+  return {
+      heading("Ademfocus"),
+      paragraph("Bij deze oefening richt je je aandacht op je adem. Rustig, zonder dat je iets "
+                "hoeft te veranderen."),
+      paragraph("Je adem is er altijd. Je kunt er op elk moment naar terugkeren, ook als je hoofd "
+                "vol zit of je je onrustig voelt."),
+      paragraph("Een stem neemt je mee, " + minutesLong(minutes) +
+                " Je kunt zitten of liggen, waar het jou uitkomt."),
+  };
+}
 
 const ReadingBlocks kAdemfocusInfo = {
     heading("Waarom dit kan helpen"),
@@ -161,16 +177,18 @@ const ReadingBlocks kAdemfocusInfo = {
          "of je zorgteam."),
 };
 
-const ReadingBlocks kBodyscanIntro = {
-    heading("Bodyscan"),
-    paragraph("Bij een bodyscan ga je met je aandacht langzaam door je lichaam. Van je voeten "
-              "tot je hoofd."),
-    paragraph("Je merkt op wat je voelt: warmte, spanning, rust, of misschien juist weinig. Je "
-              "hoeft niets te veranderen."),
-    paragraph("Na een behandeling kan je lichaam vreemd of anders voelen. Deze oefening is een "
-              "rustige manier om er weer contact mee te maken, op jouw tempo."),
-    paragraph("Een stem neemt je mee, ongeveer dertien minuten lang. Je kunt liggen of zitten."),
-};
+ReadingBlocks bodyscanIntro(int minutes) {
+  return {
+      heading("Bodyscan"),
+      paragraph("Bij een bodyscan ga je met je aandacht langzaam door je lichaam. Van je voeten "
+                "tot je hoofd."),
+      paragraph("Je merkt op wat je voelt: warmte, spanning, rust, of misschien juist weinig. Je "
+                "hoeft niets te veranderen."),
+      paragraph("Na een behandeling kan je lichaam vreemd of anders voelen. Deze oefening is een "
+                "rustige manier om er weer contact mee te maken, op jouw tempo."),
+      paragraph("Een stem neemt je mee, " + minutesLong(minutes) + " Je kunt liggen of zitten."),
+  };
+}
 
 const ReadingBlocks kBodyscanInfo = {
     heading("Waarom dit kan helpen"),
@@ -198,17 +216,20 @@ const ReadingBlocks kBodyscanTips = {
          "je zorgteam."),
 };
 
-const ReadingBlocks kDwarrelIntro = {
-    heading("Dwarreloefening"),
-    paragraph("Soms zit je hoofd vol. Gedachten over je gezondheid, over thuis, over wat er nog "
-              "moet gebeuren. Alles gaat door elkaar."),
-    paragraph("Denk aan een sneeuwbol die net geschud is. De sneeuw dwarrelt alle kanten op en je "
-              "ziet bijna niets meer."),
-    paragraph("Zet je de bol neer, dan zakt de sneeuw vanzelf naar beneden. Het water wordt weer "
-              "helder."),
-    paragraph("In deze oefening laat je je gedachten zo neerdwarrelen. Een stem neemt je mee, "
-              "ongeveer zes minuten lang."),
-};
+ReadingBlocks dwarrelIntro(int minutes) {
+  return {
+      heading("Dwarreloefening"),
+      paragraph("Soms zit je hoofd vol. Gedachten over je gezondheid, over thuis, over wat er nog "
+                "moet gebeuren. Alles gaat door elkaar."),
+      paragraph(
+          "Denk aan een sneeuwbol die net geschud is. De sneeuw dwarrelt alle kanten op en je "
+          "ziet bijna niets meer."),
+      paragraph("Zet je de bol neer, dan zakt de sneeuw vanzelf naar beneden. Het water wordt weer "
+                "helder."),
+      paragraph("In deze oefening laat je je gedachten zo neerdwarrelen. Een stem neemt je mee, " +
+                minutesLong(minutes)),
+  };
+}
 
 const ReadingBlocks kDwarrelInfo = {
     heading("Waarom dit kan helpen"),
@@ -222,17 +243,19 @@ const ReadingBlocks kDwarrelInfo = {
 }  // namespace
 
 void addAudioExercisePictures(PictureRegistry& registry) {
-  registry.add({"images/ademfocus_a.png", 307, 347,
-                [](Sketch& s) { drawReadingPage(s, "ademfocus", kAdemfocusIntro); }});
+  registry.add({"images/ademfocus_a.png", 307, 347, [](Sketch& s) {
+                  drawReadingPage(s, "ademfocus", ademfocusIntro(minutesOf(s, "ademfocus")));
+                }});
   registry.add({"images/ademfocus_b.png", 304, 740,
                 [](Sketch& s) { drawReadingPage(s, "ademfocus", kAdemfocusInfo); }});
   registry.add({"images/ademfocus_c.png", 303, 75, [](Sketch& s) {
                   drawListeningHeading(s, "ademfocus",
-                                       "Zoek een rustig plekje en druk op de knop. Ongeveer 7 "
-                                       "minuten.");
+                                       "Zoek een rustig plekje en druk op de knop. " +
+                                           aboutMinutes(minutesOf(s, "ademfocus")));
                 }});
-  registry.add({"images/bodyscan_a.png", 312, 408,
-                [](Sketch& s) { drawReadingPage(s, "bodyscan", kBodyscanIntro); }});
+  registry.add({"images/bodyscan_a.png", 312, 408, [](Sketch& s) {
+                  drawReadingPage(s, "bodyscan", bodyscanIntro(minutesOf(s, "bodyscan")));
+                }});
   registry.add({"images/bodyscan_b.png", 304, 504, [](Sketch& s) {
                   drawReadingPage(s, "bodyscan", kBodyscanInfo, PanelJoin::First);
                 }});
@@ -240,18 +263,20 @@ void addAudioExercisePictures(PictureRegistry& registry) {
                 [](Sketch& s) { drawReadingPage(s, "bodyscan", kBodyscanTips, PanelJoin::Last); }});
   registry.add({"images/bodyscan_c.png", 303, 75, [](Sketch& s) {
                   drawListeningHeading(s, "bodyscan",
-                                       "Ga lekker liggen of zitten en druk op de knop. Ongeveer "
-                                       "13 minuten.");
+                                       "Ga lekker liggen of zitten en druk op de knop. " +
+                                           aboutMinutes(minutesOf(s, "bodyscan")));
                 }});
-  registry.add({"images/dwarreloefening_a.png", 303, 406,
-                [](Sketch& s) { drawReadingPage(s, "dwarreloefening", kDwarrelIntro); }});
+  registry.add({"images/dwarreloefening_a.png", 303, 406, [](Sketch& s) {
+                  drawReadingPage(s, "dwarreloefening",
+                                  dwarrelIntro(minutesOf(s, "dwarreloefening")));
+                }});
   registry.add({"images/dwarreloefening_b.png", 303, 303,
                 [](Sketch& s) { drawReadingPage(s, "dwarreloefening", kDwarrelInfo); }});
   registry.add({"images/dwarreloefening_c.png", 303, 97, [](Sketch& s) {
                   drawListeningHeading(s, "dwarreloefening",
                                        "Ga rustig zitten, druk op de knop en laat je gedachten "
-                                       "neerdwarrelen, als sneeuw in een sneeuwbol. Ongeveer 6 "
-                                       "minuten.");
+                                       "neerdwarrelen, als sneeuw in een sneeuwbol. " +
+                                           aboutMinutes(minutesOf(s, "dwarreloefening")));
                 }});
 
   registry.add({"images/oefening_audio_blok.png", 303, 205, drawBlock});

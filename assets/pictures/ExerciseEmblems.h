@@ -3,8 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Geometry.h"
-
-typedef struct _cairo cairo_t;
+#include "engine/render/CairoTypes.h"
 
 // The flat line emblems of the eleven exercises, shared by their promo cards and their done
 // pictures, so an exercise looks the same wherever it shows.

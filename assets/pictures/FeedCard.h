@@ -1,6 +1,6 @@
 #pragma once
 
-typedef struct _cairo cairo_t;
+#include "engine/render/CairoTypes.h"
 
 // The shape every card of the feeds shares, 303 x 309: a white body with rounded corners and a
 // soft shadow, and the picture window in its upper part.

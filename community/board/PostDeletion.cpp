@@ -31,14 +31,13 @@ void PostDeletion::ask(const std::weak_ptr<engine::DisplayObject>& card,
                        const std::string& postId) {
   if (screen_.isLeft()) return;
   const SceneFrameTicket ticket = screen_.ticket();
-  screen_.app().engine().alerts().showAlert("Verwijderen",
-                                            "Weet je zeker dat je deze post wilt verwijderen",
-                                            {"Ja", "Nee"}, [this, ticket, card, postId](int index) {
-                                              // Only "Ja" deletes, and only on the board that
-                                              // asked.
-                                              if (index != 0 || !ticket.isCurrent()) return;
-                                              if (auto shown = card.lock()) remove(shown, postId);
-                                            });
+  screen_.app().engine().alerts().showAlert(
+      "Verwijderen", "Weet je zeker dat je deze post wilt verwijderen?", {"Ja", "Nee"},
+      ticket.guard([this, card, postId](int index) {
+        // Only "Ja" deletes, and only on the board that asked.
+        if (index != 0) return;
+        if (auto shown = card.lock()) remove(shown, postId);
+      }));
 }
 
 void PostDeletion::remove(const std::shared_ptr<engine::DisplayObject>& card,
@@ -47,11 +46,10 @@ void PostDeletion::remove(const std::shared_ptr<engine::DisplayObject>& card,
   App& app = screen_.app();
   const SceneFrameTicket ticket = screen_.ticket();
   std::weak_ptr<engine::DisplayObject> weakCard = card;
-  auto notDeleted = [&app, ticket, weakCard](const std::string& message) {
-    if (!ticket.isCurrent()) return;
+  auto notDeleted = ticket.guard([&app, weakCard](const std::string& message) {
     if (auto shown = weakCard.lock()) hide(*shown, false);
     app.engine().alerts().showAlert("Fout", message.empty() ? kNotDeleted : message, {"OK"});
-  };
+  });
   ReplyHandlers handlers;
   handlers.failed = [notDeleted] { notDeleted(""); };
   handlers.empty = handlers.failed;

@@ -38,7 +38,7 @@ void PrikbordScreen::afterBuild(const engine::SceneParams&) {
   };
   feed_ = std::make_unique<PostFeed>(*this, std::move(settings), opener_);
   feed_->build();
-  if (app.profiel().profiel_Aangemeld != 1) {
+  if (!app.profiel().signedIn()) {
     footer_ = std::make_unique<SignedOutFooter>(
         app, view(), [&app] { app.navigation().menuLoadScene(screens::kProfiel); });
   }

@@ -25,8 +25,10 @@ std::string messageOr(const std::string& message, const char* otherwise) {
 }  // namespace
 
 SceneFrameParams PostDetailOverlay::frameParams(const App& app) {
-  SceneFrameParams p = overlayParams(
-      {.title = "", .pageToGo = PageToGoValue::Unchanged, .shield = ShieldKind::OwnHandler});
+  SceneFrameParams p = overlayParams({.title = "",
+                                      .pageToGo = PageToGoValue::Unchanged,
+                                      .shield = ShieldKind::OwnHandler,
+                                      .popup = ActivePopup::Post});
   // The box hides as it goes up under the header, half shown just below it.
   const PageCoordinates at(app.geometry());
   p.follower = FollowerParams{.hideLine = at.y(35),
@@ -77,7 +79,7 @@ void PostDetailOverlay::afterBuild(const engine::SceneParams& params) {
 }
 
 void PostDetailOverlay::load() {
-  if (app().profiel().profiel_Aangemeld != 1 || !isOpen()) return;
+  if (!app().profiel().signedIn() || !isOpen()) return;
   ReplyHandlers handlers;
   handlers.failed = whileOpen([this] { tell("Fout", kNotLoaded); });
   handlers.ok = whileOpen([this](const ServerReply& reply) {
@@ -148,7 +150,7 @@ void PostDetailOverlay::saveReactie() {
     tell("Fout", kEmptyForm);
     return;
   }
-  if (app().profiel().profiel_Aangemeld != 1 || reactionPending_) return;
+  if (!app().profiel().signedIn() || reactionPending_) return;
   using Id = ReactionKind::Id;
   const CallFields fields = {{"posts_id", postId_},
                              {"description", text},
@@ -158,6 +160,8 @@ void PostDetailOverlay::saveReactie() {
                              {"schouder", form.flag(Id::Schouder)},
                              {"prick", form.flag(Id::Prick)}};
   reactionPending_ = true;
+  sentText_ = reactionBox_->field->text();
+  reactionBox_->field->setEditable(false);
   keep(app().requests().sendForReply(
       Call::AddReaction, fields,
       whileOpen([this](const ServerReply& reply) { networkListenerAdd(reply); })));
@@ -165,6 +169,7 @@ void PostDetailOverlay::saveReactie() {
 
 void PostDetailOverlay::networkListenerAdd(const ServerReply& reply) {
   reactionPending_ = false;
+  reactionBox_->field->setEditable(true);
   switch (reply.kind) {
     case ServerReply::Kind::Ok:
       reactionSaved(reply);
@@ -184,7 +189,10 @@ void PostDetailOverlay::networkListenerAdd(const ServerReply& reply) {
 void PostDetailOverlay::reactionSaved(const ServerReply& reply) {
   tell("Opgeslagen", "Het bericht is opgeslagen.");
   page_->form().untickAll();
-  reactionBox_->field->setText(kPlaceholder);
+  // Only the words that were sent go; the placeholder comes back where no one is typing, else
+  // when the typing ends.
+  engine::NativeField& box = *reactionBox_->field;
+  if (box.text() == sentText_) box.setText(box.hasFocus() ? "" : kPlaceholder);
   // The whole list replaces the shown one, so the new reaction stands where the service puts it.
   page_->reactions().showReactions(ReactionItem::readList(reply.answer["reactions"]));
   fitDragSurface();

@@ -20,8 +20,9 @@ class App;
 //
 // The detail is asked for 800 ms after the build, only while the user is signed in and the
 // overlay is open; until it arrives every block is hidden and the reaction box lies out of
-// sight. One reaction is in flight at a time. Following and befriending that fail put back
-// what the user saw and say so; so does a reaction the service did not store.
+// sight. One reaction is in flight at a time, its box read-only until the answer, so that
+// nothing typed meanwhile is lost or sent with the wrong words. Following and befriending that
+// fail put back what the user saw and say so; so does a reaction the service did not store.
 class PostDetailOverlay : public CommunityOverlay {
  public:
   static constexpr const char* kId = screens::kPost;
@@ -77,6 +78,8 @@ class PostDetailOverlay : public CommunityOverlay {
   std::string authorId_;
   bool befriendingOpen_ = true;
   bool reactionPending_ = false;
+  // The text of the reaction on its way, which its answer may clear from the box.
+  std::string sentText_;
 };
 
 }  // namespace mivara

@@ -5,9 +5,9 @@
 
 namespace mivara {
 
-// The app's own pictures that a feed page can show (card frame, photo loader, reaction icons,
-// promo cards and exercise-post pictures), so the launcher can have them decoded before the
-// first page needs one.
+// The app's own pictures that every feed page shows (card frame, photo loader, reaction icons),
+// so a feed can have them decoded while it waits for its first page. The promo and exercise
+// pictures, one or a few of eleven on a page, are decoded when a page shows them.
 std::vector<std::string> feedPictureNames();
 
 }  // namespace mivara

@@ -140,10 +140,9 @@ void PostCard::fetchThumbnail() {
   const SceneFrameTicket ticket = env_.ticket;
   thumbnailDownload_ =
       env_.app.requests().download(PictureVariant::AuthorThumbnail, profilePhoto_,
-                                   [self, ticket](const engine::HttpResult& result) {
-                                     if (!ticket.isCurrent()) return;
+                                   ticket.guard([self](const engine::HttpResult& result) {
                                      if (auto card = self.lock()) card->showThumbnail(result);
-                                   });
+                                   }));
   if (env_.requests) env_.requests->add(thumbnailDownload_);
 }
 
@@ -166,14 +165,12 @@ void PostCard::fetchPhoto() {
   const unsigned long long generation = ++photoGeneration_;
   std::weak_ptr<PostCard> self = weak_from_this();
   const SceneFrameTicket ticket = env_.ticket;
-  photoDownload_ =
-      env_.app.requests().download(PictureVariant::PostCard, imageFile_,
-                                   [self, ticket, generation](const engine::HttpResult& result) {
-                                     if (!ticket.isCurrent()) return;
-                                     auto card = self.lock();
-                                     if (card && card->photoGeneration_ == generation)
-                                       card->showPhoto(result);
-                                   });
+  photoDownload_ = env_.app.requests().download(
+      PictureVariant::PostCard, imageFile_,
+      ticket.guard([self, generation](const engine::HttpResult& result) {
+        auto card = self.lock();
+        if (card && card->photoGeneration_ == generation) card->showPhoto(result);
+      }));
   if (env_.requests) env_.requests->add(photoDownload_);
 }
 

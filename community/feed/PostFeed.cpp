@@ -10,6 +10,7 @@
 #include "community/ExerciseType.h"
 #include "community/FeedTimes.h"
 #include "community/OverlayOpener.h"
+#include "community/feed/FeedPictures.h"
 #include "community/wall/NewPostsBanner.h"
 
 namespace mivara {
@@ -54,6 +55,9 @@ void PostFeed::removeSlots() {
 }
 
 void PostFeed::build() {
+  // Decoded off the loop while page 1 is asked for, so drawing it waits for none of them.
+  engine::Display& display = app_.engine().display();
+  display.images().preload(feedPictureNames(), engine::Dir::Resource, display.usesDoubleImages());
   // The page takes no drag until page 1 is drawn.
   scroller().detach();
   makeSlots();
@@ -66,10 +70,7 @@ void PostFeed::build() {
   showPostsFriendsOnly_ = 0;
   // As the frame leaves a page whose cursor stands at the content top.
   screen_.content().stretchTo(app_.geometry().topY + screen_.params().contentTop);
-  const SceneFrameTicket ticket = screen_.ticket();
-  screen_.stash().after(kFirstLoadMs, [this, ticket] {
-    if (ticket.isCurrent()) loadList();
-  });
+  screen_.stash().after(kFirstLoadMs, screen_.ticket().guard([this] { loadList(); }));
 }
 
 void PostFeed::loadList() {
@@ -133,53 +134,66 @@ void PostFeed::pageFailed(int slotNumber) {
 void PostFeed::showPosts(int slotNumber) {
   if (slotNumber < 1 || slotNumber > static_cast<int>(slots_.size())) return;
   Slot& slot = slots_[static_cast<std::size_t>(slotNumber - 1)];
-  engine::Display& display = app_.engine().display();
-  const PostCard::Env env{app_, screen_.stash(), screen_.requests(), screen_.ticket(),
-                          settings_.fadeInMs};
-  const SceneFrameTicket ticket = screen_.ticket();
-  std::uniform_int_distribution<int> promoNumber(1, ExerciseType::kCount);
-  std::bernoulli_distribution orange(0.5);
-
   const std::vector<PostItem>& posts = lastPage_.posts;
+  int i = 0;  // the place on the page of the post drawn next, from 1
   for (std::size_t index = 0; index < posts.size(); ++index) {
-    const int i = static_cast<int>(index) + 1;
     const PostItem& post = posts[index];
-    if (settings_.firstDateFollowsNewest && slotNumber == 1 && i == 1)
+    if (settings_.firstDateFollowsNewest && slotNumber == 1 && index == 0)
       firstPublishDate_ = post.publishAt;
     if (!screenIsCurrent()) continue;
-
-    if (i == ExercisePromoCard::kPlaceOnPage) {
-      auto promo = std::make_unique<ExercisePromoCard>(display, *slot.group, promoNumber(random_),
-                                                       [this, ticket](int n) {
-                                                         if (ticket.isCurrent()) openPromo(n);
-                                                       });
-      place(slot, slotNumber, *promo->group());
-      slot.promos.push_back(std::move(promo));
-      // The promo card goes before this post, which follows it: every post of a page is shown.
-    }
-
-    PostCard::Taps taps;
-    if (!post.isExercise()) {
-      taps.pictureArea = [this, ticket, postId = post.id] {
-        if (ticket.isCurrent()) opener_.showPostPopup(postId);
-      };
-    } else {
-      auto open = [this, ticket, post] {
-        if (ticket.isCurrent()) openExercise(post);
-      };
-      (settings_.exerciseTapOnWholeCard ? taps.wholeCard : taps.pictureArea) = open;
-    }
-    auto card = PostCard::build(
-        env, *slot.group, post,
-        orange(random_) ? PostCard::TextFill::Orange : PostCard::TextFill::Blue, taps);
+    // The next page follows the oldest post of this one, drawn or not.
     lastPublishDate_ = post.publishAt;
-    if (settings_.decorateCard) settings_.decorateCard(*card->group(), post);
-    card->fetchThumbnail();
-    card->fetchPhoto();
-    place(slot, slotNumber, *card->group());
-    slot.cards.push_back(std::move(card));
+    // A post that came on an earlier page already (pages follow each other by time alone) is
+    // shown once.
+    if (isShown(post.id)) continue;
+    ++i;
+    // The promo card goes before the post in its place, which follows it: every post of a page
+    // is shown.
+    if (i == ExercisePromoCard::kPlaceOnPage) placePromo(slot, slotNumber);
+    placeCard(slot, slotNumber, post);
   }
   finishPage();
+}
+
+void PostFeed::placePromo(Slot& slot, int slotNumber) {
+  std::uniform_int_distribution<int> promoNumber(1, ExerciseType::kCount);
+  auto promo = std::make_unique<ExercisePromoCard>(
+      app_.engine().display(), *slot.group, promoNumber(random_),
+      screen_.ticket().guard([this](int number) { openPromo(number); }));
+  place(slot, slotNumber, *promo->group());
+  slot.promos.push_back(std::move(promo));
+}
+
+PostCard::Taps PostFeed::tapsOf(const PostItem& post) {
+  const SceneFrameTicket ticket = screen_.ticket();
+  PostCard::Taps taps;
+  if (!post.isExercise())
+    taps.pictureArea = ticket.guard([this, postId = post.id] { opener_.showPostPopup(postId); });
+  else
+    (settings_.exerciseTapOnWholeCard ? taps.wholeCard : taps.pictureArea) =
+        ticket.guard([this, post] { openExercise(post); });
+  return taps;
+}
+
+void PostFeed::placeCard(Slot& slot, int slotNumber, const PostItem& post) {
+  const PostCard::Env env{app_, screen_.stash(), screen_.requests(), screen_.ticket(),
+                          settings_.fadeInMs};
+  std::bernoulli_distribution orange(0.5);
+  const PostCard::TextFill fill =
+      orange(random_) ? PostCard::TextFill::Orange : PostCard::TextFill::Blue;
+  auto card = PostCard::build(env, *slot.group, post, fill, tapsOf(post));
+  if (settings_.decorateCard) settings_.decorateCard(*card->group(), post);
+  card->fetchThumbnail();
+  card->fetchPhoto();
+  place(slot, slotNumber, *card->group());
+  slot.cards.push_back(std::move(card));
+}
+
+bool PostFeed::isShown(const std::string& postId) const {
+  for (const Slot& slot : slots_)
+    for (const auto& card : slot.cards)
+      if (card->postId() == postId) return true;
+  return false;
 }
 
 void PostFeed::place(Slot& slot, int number, engine::Group& card) {

@@ -94,6 +94,12 @@ class PostFeed : private FeedScroll {
   // After a page is drawn (or there was nothing to draw): the loader hides, the drag comes back
   // and the drag surface reaches over the whole page.
   void finishPage();
+  // The steps of showPosts: the promo card, and a post's card with what its taps open.
+  void placePromo(Slot& slot, int slotNumber);
+  void placeCard(Slot& slot, int slotNumber, const PostItem& post);
+  PostCard::Taps tapsOf(const PostItem& post);
+  // Whether a card of the post stands in any page slot.
+  bool isShown(const std::string& postId) const;
   void place(Slot& slot, int number, engine::Group& card);
   double slotHeight(const Slot& slot) const;
   bool screenIsCurrent() const;

@@ -36,7 +36,10 @@ FriendList::FriendList(App& app, engine::Group& page, double top, Action action,
 }
 
 FriendList::~FriendList() {
-  for (const auto& row : rows_) row->thumbnailDownload.cancel();
+  // The rows' buttons point at this list: whatever still stands on the page goes with it.
+  clear();
+  panel_->removeSelf();
+  if (spacer_) spacer_->removeSelf();
 }
 
 double FriendList::bottom() const {
@@ -128,13 +131,12 @@ void FriendList::fetchThumbnail(Row& row) {
   Row* target = &row;
   row.thumbnailDownload =
       app_.requests().download(PictureVariant::FriendThumbnail, row.item.profile_photo,
-                               [this, ticket, target](const engine::HttpResult& result) {
-                                 // The list and its rows live as long as their page build, which
-                                 // the ticket names.
-                                 if (!ticket.isCurrentPage() || (stillShown_ && !stillShown_()))
-                                   return;
+                               // The list and its rows live as long as their page build, which
+                               // the ticket names.
+                               ticket.guardPage([this, target](const engine::HttpResult& result) {
+                                 if (stillShown_ && !stillShown_()) return;
                                  showThumbnail(*target, result);
-                               });
+                               }));
   if (requests_) requests_->add(row.thumbnailDownload);
 }
 

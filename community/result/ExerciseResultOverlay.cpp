@@ -16,8 +16,10 @@ std::string param(const engine::SceneParams& params, const char* name) {
 
 SceneFrameParams ExerciseResultOverlay::frameParams() {
   // The title follows `soort` (titleFor).
-  return overlayParams(
-      {.title = "", .pageToGo = PageToGoValue::Prikbord, .shield = ShieldKind::Inert});
+  return overlayParams({.title = "",
+                        .pageToGo = PageToGoValue::Prikbord,
+                        .shield = ShieldKind::Inert,
+                        .popup = ActivePopup::Oefening});
 }
 
 void ExerciseResultOverlay::registerWith(App& app) {

@@ -37,7 +37,7 @@ MoodwallScreen::~MoodwallScreen() = default;
 
 void MoodwallScreen::afterBuild(const engine::SceneParams&) {
   App& app = this->app();
-  signedIn_ = app.profiel().profiel_Aangemeld == 1;
+  signedIn_ = app.profiel().signedIn();
   composer_ = std::make_unique<PostComposer>(*this, [this] { banner_->slideIn(); });
   wallHeader_ =
       std::make_unique<MoodwallHeader>(app, *header(), signedIn_, [this] { composer_->open(); });

@@ -19,16 +19,16 @@ void NewPostPoll::start() {
 void NewPostPoll::run() {
   App& app = screen_.app();
   // Signed off while the wall is shown: nothing is asked.
-  if (app.profiel().profiel_Aangemeld != 1) return;
+  if (!app.profiel().signedIn()) return;
   const SceneFrameTicket ticket = screen_.ticket();
   // An answer about the feed as it stood before a refresh says nothing about the new one.
   const unsigned long long generation = feed_.generation();
   ReplyHandlers handlers;
-  handlers.ok = [this, ticket, generation](const ServerReply& reply) {
-    if (!ticket.isCurrent() || generation != feed_.generation()) return;
+  handlers.ok = ticket.guard([this, generation](const ServerReply& reply) {
+    if (generation != feed_.generation()) return;
     const auto newPosts = FeedPage::newPostsOf(reply.answer);
     if (newPosts && *newPosts > 0 && onNewPosts_) onNewPosts_();
-  };
+  });
   const engine::Handle request =
       app.requests().send(feed_.settings().pageCall,
                           {{"first_publish_date", feed_.firstPublishDate()},

@@ -8,7 +8,7 @@ namespace mivara {
 namespace {
 
 constexpr double kBackgroundWidth = 271, kBackgroundHeight = 225;
-constexpr double kTableX = 5, kTableY = 17, kTableWidth = 260, kTableHeight = 200;
+constexpr double kTableX = 5, kTableY = 17, kTableHeight = 200;
 constexpr engine::Color kBlack{0, 0, 0, 1};
 
 }  // namespace
@@ -53,9 +53,11 @@ void NotificationList::renderRow(std::size_t index, engine::Group& row) {
                                                .font = app_.fonts().fontNameRegular,
                                                .size = kTextSize,
                                                .color = kBlack,
-                                               .width = kTextWidth},
+                                               .width = kTextWidth,
+                                               .height = kRowHeight,
+                                               .endsAtWholeLine = true},
                                               kTextX, 0);
-  text->setY((kRowHeight - text->height()) / 2);
+  text->setY((kRowHeight - text->measuredHeight()) / 2);
 }
 
 bool NotificationList::restsClosed() const {

@@ -21,7 +21,10 @@ class NotificationList {
  public:
   static constexpr double kClosedY = -300, kOpenY = 22, kSlideMs = 300;
   static constexpr double kRowHeight = 40;
-  static constexpr double kTextX = 60, kTextWidth = 340, kTextSize = 12;
+  static constexpr double kTableWidth = 260;
+  // A row's text wraps inside the table, clear of its right edge, and ends at the last whole
+  // line that fits in the row (two at this size), with "…" where some was left out.
+  static constexpr double kTextX = 60, kTextWidth = kTableWidth - kTextX - 10, kTextSize = 12;
 
   // Fills the header's list group; onRowTap hears the row tapped.
   NotificationList(App& app, engine::Group& group, SceneStash& stash,

@@ -4,6 +4,7 @@
 #include "app/calls/PictureName.h"
 #include "app/frame/Helpers.h"
 #include "app/frame/SceneFrame.h"
+#include "app/frame/ScreenFields.h"
 #include "community/DetailParts.h"
 #include "engine/data/Utf8.h"
 
@@ -16,6 +17,9 @@ constexpr engine::Color kEngraving{216, 215, 214, 1};
 constexpr engine::Color kEngravingLight{250, 250, 250, 1};
 constexpr double kPreviewX = 25, kPreviewY = 160, kPreviewW = 108, kPreviewH = 84;
 constexpr const char* kNoPhoto = "images/button_foto.png";
+// The text and the switch of a post that is already stored read as fixed.
+constexpr engine::Color kTypedText{0, 0, 0, 1};
+constexpr double kFixedSwitchAlpha = 0.5;
 
 PhotoChoiceCaller photoCaller(App& app) {
   PhotoChoiceCaller caller;
@@ -33,10 +37,14 @@ PhotoChoiceCaller photoCaller(App& app) {
 
 PostComposer::PostComposer(SceneFrame& wall, std::function<void()> onPosted)
     : wall_(wall), photoChoice_(wall.app(), photoCaller(wall.app())) {
-  save_ = std::make_shared<PostComposerSave>(wall, [this, onPosted = std::move(onPosted)] {
-    if (onPosted) onPosted();
-    close();
-  });
+  save_ = std::make_shared<PostComposerSave>(
+      wall,
+      [this, onPosted = std::move(onPosted)](bool sameSession) {
+        if (onPosted) onPosted();
+        // A post begun after this one's composer was closed stays as the user left it.
+        if (sameSession) close();
+      },
+      [this] { updateEditable(); });
   buildPanel();
   buildBox();
 }
@@ -128,6 +136,7 @@ void PostComposer::buildBox() {
   box_->setFont({app.fonts().fontNameRegular, 12});
   box_->setHasBackground(false);
   box_->setEditable(true);
+  box_->setTextColor(kTypedText);
   box_->setText(kPlaceholder);
   box_->setListener([this](const engine::FieldEvent& event) { onBoxEvent(event); });
   // Not carried by the side menu, but typed text in it keeps the wall at a resume all the same.
@@ -178,6 +187,7 @@ void PostComposer::close() {
   photoChoice_.forget();
   save_->forget();
   showPreview(kNoPhoto, engine::Dir::Resource);
+  updateEditable();
   open_ = false;
   wall_.stash().to(panel_, {.y = kClosedY}, kSlideMs);
   wall_.stash().to(box_, {.y = kBoxClosedY}, kSlideMs);
@@ -185,18 +195,31 @@ void PostComposer::close() {
 }
 
 void PostComposer::hideBoxUnderOverlay() {
+  underOverlay_ = true;
   box_->setAlpha(0);
-  box_->setEditable(false);
+  updateEditable();
 }
 
 void PostComposer::showBoxAfterOverlay() {
+  underOverlay_ = false;
   box_->setAlpha(1);
-  box_->setEditable(true);
+  updateEditable();
 }
 
 void PostComposer::adoptPhoto() {
   if (photoChoice_.adoptAfterOverlay())
     showPreview(photoChoice_.adoptedName(), engine::Dir::Documents);
+  updateEditable();
+}
+
+void PostComposer::updateEditable() {
+  const auto& waiting = save_->storedWithoutPhoto();
+  holdsStoredPost_ = waiting && waiting->photo == photoChoice_.adoptedName();
+  if (holdsStoredPost_ && box_->hasFocus()) hideKeyboard(wall_.app().engine());
+  box_->setEditable(!underOverlay_ && !holdsStoredPost_);
+  box_->setTextColor(holdsStoredPost_ ? kGreyFieldText : kTypedText);
+  visibility_->setLocked(holdsStoredPost_);
+  visibility_->setAlpha(holdsStoredPost_ ? kFixedSwitchAlpha : 1);
 }
 
 void PostComposer::leave() {

@@ -57,6 +57,10 @@ class PostComposer {
   void adoptPhoto();
   // The wall is left: the box goes, and a photo choice under way is forgotten.
   void leave();
+  // A stored post waits only for its photo, and that photo is still the chosen one: its text
+  // and visibility are what the service holds, so they take no change until another photo
+  // makes it a new post.
+  bool holdsStoredPost() const { return holdsStoredPost_; }
 
  private:
   void buildPanel();
@@ -66,11 +70,15 @@ class PostComposer {
   void post();
   // The preview: the placeholder, or the adopted photo; the frame and the button over it.
   void showPreview(const std::string& picture, engine::Dir dir);
+  // Whether the box and the switch take changes now, and the look that says so.
+  void updateEditable();
 
   SceneFrame& wall_;
   PhotoChoice photoChoice_;
   std::shared_ptr<PostComposerSave> save_;
   bool open_ = false;
+  bool underOverlay_ = false;
+  bool holdsStoredPost_ = false;
   engine::GroupPtr panel_;
   engine::FieldPtr box_;
   std::shared_ptr<engine::ImageObject> preview_;

@@ -8,11 +8,14 @@
 
 namespace mivara {
 
-PostComposerSave::PostComposerSave(SceneFrame& wall, std::function<void()> onStored)
-    : wall_(wall), onStored_(std::move(onStored)) {}
+PostComposerSave::PostComposerSave(SceneFrame& wall, std::function<void(bool)> onStored,
+                                   std::function<void()> onWaitingChanged)
+    : wall_(wall), onStored_(std::move(onStored)), onWaitingChanged_(std::move(onWaitingChanged)) {}
 
-void PostComposerSave::send(const Post& post) {
+void PostComposerSave::send(const Post& asked) {
   if (busy_) return;
+  Post post = asked;
+  post.session = session_;
   App& app = wall_.app();
   busy_ = true;
   if (storedWithoutPhoto_) {
@@ -21,7 +24,10 @@ void PostComposerSave::send(const Post& post) {
     // gone from the phone, is a new post.
     if (earlier.photo == post.photo &&
         doesFileExist(app.engine(), earlier.photo, engine::Dir::Documents)) {
-      upload(app, weak_from_this(), earlier);
+      Post photoOnly = earlier;
+      photoOnly.toFacebook = post.toFacebook;
+      photoOnly.session = session_;
+      upload(app, weak_from_this(), photoOnly);
       return;
     }
     storedWithoutPhoto_.reset();
@@ -47,11 +53,11 @@ void PostComposerSave::answered(App& app, const Self& self, const ServerReply& r
     case ServerReply::Kind::TransportError:
     case ServerReply::Kind::Empty:
     case ServerReply::Kind::NotJson:
-      end(self, false);
+      end(self, false, post);
       tell(app, kFailedTitle, kNotStored);
       return;
     case ServerReply::Kind::Refused:
-      end(self, false);
+      end(self, false, post);
       tell(app, kFailedTitle, reply.message.empty() ? kNotStored : reply.message);
       return;
     case ServerReply::Kind::Ok:
@@ -69,19 +75,23 @@ void PostComposerSave::upload(App& app, const Self& self, const Post& post) {
   // runs to its end also when the wall is left.
   app.requests().upload(UploadKind::Posts, post.photo,
                         [&app, self, post](bool done) {
-                          if (auto save = self.lock()) {
+                          // Only the session that sent the post can send its photo again.
+                          const bool retryable = sameSession(self, post);
+                          if (auto save = self.lock(); save && retryable) {
                             if (done) {
                               save->storedWithoutPhoto_.reset();
                             } else {
                               save->storedWithoutPhoto_ = post;
                             }
+                            if (save->onWaitingChanged_) save->onWaitingChanged_();
                           }
                           if (done) {
                             stored(app, self, post);
                             return;
                           }
-                          end(self, false);
-                          tell(app, kFailedTitle, kPhotoNotSent);
+                          end(self, false, post);
+                          tell(app, kFailedTitle,
+                               retryable ? kPhotoNotSent : kPhotoNotSentAfterClosing);
                         },
                         {.keepsIndicator = true, .reportsProgress = true});
 }
@@ -91,7 +101,7 @@ void PostComposerSave::stored(App& app, const Self& self, const Post& post) {
     facebookStep(app, self, post);
     return;
   }
-  end(self, true);
+  end(self, true, post);
   tell(app, kSavedTitle, kStored);
 }
 
@@ -99,13 +109,13 @@ void PostComposerSave::facebookStep(App& app, const Self& self, const Post& post
   const std::string& appId = app.settings().facebookAppId;
   engine::Facebook* facebook = app.engine().facebook();
   if (appId.empty() || !facebook) {
-    end(self, true);
+    end(self, true, post);
     tell(app, kFailedTitle, kNoFacebook);
     return;
   }
   facebook->login(
       appId, {"publish_stream"}, [&app, self, post, facebook](engine::FacebookLogin outcome) {
-        end(self, true);
+        end(self, true, post);
         // The user turned the login down: the post is stored, only not on Facebook.
         if (outcome != engine::FacebookLogin::LoggedIn) {
           tell(app, kSavedTitle, kStored);
@@ -131,13 +141,19 @@ void PostComposerSave::tell(App& app, const char* title, const std::string& mess
   app.engine().alerts().showAlert(title, message, {"Ok"});
 }
 
-void PostComposerSave::end(const Self& self, bool postStored) {
+bool PostComposerSave::sameSession(const Self& self, const Post& post) {
+  auto save = self.lock();
+  return save && save->session_ == post.session;
+}
+
+void PostComposerSave::end(const Self& self, bool postStored, const Post& post) {
   auto save = self.lock();
   if (!save) return;
   save->busy_ = false;
   if (!postStored) return;
-  save->storedWithoutPhoto_.reset();
-  if (!save->wall_.isLeft() && save->onStored_) save->onStored_();
+  const bool same = sameSession(self, post);
+  if (same) save->storedWithoutPhoto_.reset();
+  if (!save->wall_.isLeft() && save->onStored_) save->onStored_(same);
 }
 
 }  // namespace mivara

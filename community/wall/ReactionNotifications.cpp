@@ -34,12 +34,11 @@ void ReactionNotifications::run() {
   App& app = screen_.app();
   timer_.cancel();
   // Signed off while the wall is shown: nothing is asked and the chain ends.
-  if (screen_.isLeft() || app.profiel().profiel_Aangemeld != 1) return;
+  if (screen_.isLeft() || !app.profiel().signedIn()) return;
   const SceneFrameTicket ticket = screen_.ticket();
   ReplyHandlers handlers;
-  handlers.ok = [this, ticket](const ServerReply& reply) {
-    if (ticket.isCurrent()) show(NewTotals::of(reply.answer));
-  };
+  handlers.ok =
+      ticket.guard([this](const ServerReply& reply) { show(NewTotals::of(reply.answer)); });
   const engine::Handle request = app.requests().send(Call::GetNewTotals, {}, std::move(handlers));
   if (SceneRequests* requests = screen_.requests()) requests->add(request);
   list_->slideClosed();

@@ -1,5 +1,7 @@
 #include "engine/display/Display.h"
 
+#include <cmath>
+
 namespace engine {
 
 Display::Display(const Directories& dirs, FontSystem& fonts)
@@ -43,7 +45,10 @@ std::shared_ptr<LineObject> Display::newLine(Group& parent, const std::vector<Po
 
 std::shared_ptr<ImageObject> Display::newImage(Group& parent, const std::string& name, Dir dir,
                                                double x, double y, double w, double h) {
-  LoadedPicture loaded = images_.load(name, dir, usesDoubleImages());
+  // Decoded at the device pixels it is drawn with, as the renderer rounds them.
+  const ShownSize shown{static_cast<int>(std::lround(w * pixelsPerUnit_)),
+                        static_cast<int>(std::lround(h * pixelsPerUnit_))};
+  LoadedPicture loaded = images_.load(name, dir, usesDoubleImages(), shown);
   if (!loaded.picture) return nullptr;
   return place(parent, std::make_shared<ImageObject>(*this, loaded.picture, name, w, h), x, y);
 }

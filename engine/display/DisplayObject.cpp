@@ -120,11 +120,6 @@ void DisplayObject::markRemoved() {
   tap_ = nullptr;
 }
 
-double DisplayObject::number(const std::string& key, double fallback) const {
-  auto it = numbers_.find(key);
-  return it == numbers_.end() ? fallback : it->second;
-}
-
 double DisplayObject::property(Property p) const {
   switch (p) {
     case Property::X:

@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "engine/core/Animatable.h"
 #include "engine/core/Geometry.h"
@@ -91,10 +91,11 @@ class DisplayObject : public Animatable, public std::enable_shared_from_this<Dis
   const TouchListener& touchListener() const { return touch_; }
   const TapListener& tapListener() const { return tap_; }
 
-  // Numbers the app hangs on an object (page positions, ids).
-  void setNumber(const std::string& key, double v) { numbers_[key] = v; }
-  bool hasNumber(const std::string& key) const { return numbers_.count(key) > 0; }
-  double number(const std::string& key, double fallback = 0) const;
+  // The y the page builder placed the object at, kept as the base of the page's edit shift;
+  // objects placed otherwise have none and are not shifted.
+  void setYOrigineel(double y) { yOrigineel_ = y; }
+  bool hasYOrigineel() const { return yOrigineel_.has_value(); }
+  double yOrigineel() const { return yOrigineel_.value_or(0); }
 
   // Animatable
   double property(Property p) const override;
@@ -129,7 +130,7 @@ class DisplayObject : public Animatable, public std::enable_shared_from_this<Dis
   std::string name_;
   TouchListener touch_;
   TapListener tap_;
-  std::unordered_map<std::string, double> numbers_;
+  std::optional<double> yOrigineel_;
 };
 
 using ObjectPtr = std::shared_ptr<DisplayObject>;

@@ -27,6 +27,7 @@ HttpClient::HttpClient(Loop& loop, Directories directories, HttpTimeouts timeout
   // Reference-counted by curl; paired with the cleanup in the destructor.
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi_ = curl_multi_init();
+  curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, kHostConnections);
   loop_.addSource(this);
 }
 
@@ -85,6 +86,20 @@ Handle HttpClient::post(const std::string& url, const std::string& formBody, Htt
 
 Handle HttpClient::download(const std::string& url, const std::string& fileName, Dir dir,
                             HttpHandler handler) {
+  std::erase_if(downloads_, [](const auto& entry) { return entry.second.expired(); });
+  const std::string key = url + '\n' + directories_.file(fileName, dir).string();
+  if (auto share = downloads_[key].lock(); share && share->running())
+    return share->join(std::move(handler));
+  auto share = std::make_shared<DownloadShare>();
+  Handle caller = share->join(std::move(handler));
+  downloads_[key] = share;
+  share->setTransfer(startDownload(url, fileName, dir,
+                                   [share](const HttpResult& result) { share->complete(result); }));
+  return caller;
+}
+
+Handle HttpClient::startDownload(const std::string& url, const std::string& fileName, Dir dir,
+                                 HttpHandler handler) {
   auto t = prepare(HttpTransfer::Kind::Download, url, std::move(handler), timeouts_.totalMs);
   t->fileName = fileName;
   t->dir = dir;

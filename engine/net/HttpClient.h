@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Directories.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Loop.h"
+#include "engine/net/DownloadShare.h"
 #include "engine/net/HttpLimits.h"
 #include "engine/net/HttpResult.h"
 #include "engine/net/HttpTimeouts.h"
@@ -27,6 +29,10 @@ namespace engine {
 // A POST goes out on a connection of its own: curl resends a request silently when a reused
 // connection turns out dead after the body went out, and a call that changes data must never
 // reach the service twice. Downloads (GET) may share connections.
+//
+// At most kHostConnections connections go to one host at a time; further transfers wait their
+// turn, in the order they were asked for. Downloads of one address into one file that are
+// asked for while one runs share it: one transfer, every caller's handler.
 class HttpClient final : public LoopSource {
  public:
   HttpClient(Loop& loop, Directories directories, HttpTimeouts timeouts = {},
@@ -35,12 +41,14 @@ class HttpClient final : public LoopSource {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
+  static constexpr long kHostConnections = 6;
+
   // POST of a body already form-encoded. An answer of any status is no error: the status is
   // given, but the body is what counts. An answer over the answer limit fails.
   Handle post(const std::string& url, const std::string& formBody, HttpHandler handler);
   // GET into fileName in dir. The file is replaced only by a 2xx answer that arrived whole;
   // anything else (a file over the download limit included) fails and leaves an existing file
-  // as it was.
+  // as it was. A download of the same address into the same file that is under way is shared.
   Handle download(const std::string& url, const std::string& fileName, Dir dir,
                   HttpHandler handler);
   // POST of the file's bytes as the body. timeoutMs <= 0 takes the client's upload limit.
@@ -59,6 +67,8 @@ class HttpClient final : public LoopSource {
 
   std::shared_ptr<HttpTransfer> prepare(HttpTransfer::Kind kind, const std::string& url,
                                         HttpHandler handler, long totalMs);
+  Handle startDownload(const std::string& url, const std::string& fileName, Dir dir,
+                       HttpHandler handler);
   // Creates the download's part file beside its target.
   bool openPartFile(HttpTransfer& transfer);
   Handle start(std::shared_ptr<HttpTransfer> transfer);
@@ -74,6 +84,8 @@ class HttpClient final : public LoopSource {
   HttpLimits limits_;
   CURLM* multi_ = nullptr;
   std::vector<std::shared_ptr<HttpTransfer>> active_;
+  // The downloads under way, by address and target file; each lives while its transfer runs.
+  std::map<std::string, std::weak_ptr<DownloadShare>> downloads_;
   // Queued completions outlive the client only as no-ops.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   unsigned long long nextPart_ = 0;

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
-
-typedef struct _cairo cairo_t;
+#include "engine/render/CairoTypes.h"
 
 namespace engine {
 

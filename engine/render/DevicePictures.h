@@ -5,10 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/CairoTypes.h"
 #include "engine/render/Picture.h"
 #include "engine/render/PixelBox.h"
-
-typedef struct _cairo cairo_t;
 
 namespace engine {
 

@@ -21,6 +21,14 @@ TextLayout::~TextLayout() {
   g_object_unref(layout_);
 }
 
+std::string TextLayout::shownText() const {
+  return pango_layout_get_text(layout_);
+}
+
+int TextLayout::lineCount() const {
+  return pango_layout_get_line_count(layout_);
+}
+
 void TextLayout::draw(cairo_t* cr) const {
   pango_cairo_show_layout(cr, layout_);
 }
@@ -106,7 +114,7 @@ std::shared_ptr<TextLayout> FontSystem::layout(const TextStyle& style) const {
   return made;
 }
 
-std::shared_ptr<TextLayout> FontSystem::makeLayout(const TextStyle& style) const {
+PangoLayout* FontSystem::newLayout(const TextStyle& style) const {
   PangoLayout* layout = pango_layout_new(context_);
   Face face = faceFor(style.font);
   PangoFontDescription* desc = pango_font_description_new();
@@ -122,13 +130,80 @@ std::shared_ptr<TextLayout> FontSystem::makeLayout(const TextStyle& style) const
     pango_layout_set_alignment(layout, style.align == TextAlign::Center  ? PANGO_ALIGN_CENTER
                                        : style.align == TextAlign::Right ? PANGO_ALIGN_RIGHT
                                                                          : PANGO_ALIGN_LEFT);
-    if (style.wholeLinesHeight > 0) {
-      pango_layout_set_height(layout,
-                              static_cast<int>(std::lround(style.wholeLinesHeight * PANGO_SCALE)));
-      pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-    }
   }
   pango_layout_set_text(layout, style.text.c_str(), static_cast<int>(style.text.size()));
+  return layout;
+}
+
+namespace {
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The end moved back over the blanks and line breaks before it.
+std::size_t trimmed(const std::string& text, std::size_t end) {
+  while (end > 0 && isBlank(text[end - 1])) --end;
+  return end;
+}
+
+// How many of the layout's lines lie whole within the height; at least the first.
+int linesWithin(PangoLayout* layout, double height) {
+  const int limit = static_cast<int>(std::lround(height * PANGO_SCALE));
+  int lines = 0;
+  PangoLayoutIter* iter = pango_layout_get_iter(layout);
+  do {
+    PangoRectangle logical;
+    pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+    if (logical.y + logical.height > limit) break;
+    ++lines;
+  } while (pango_layout_iter_next_line(iter));
+  pango_layout_iter_free(iter);
+  return std::max(lines, 1);
+}
+
+// The byte where the text shown on the first `lines` lines ends, blanks and line breaks at
+// its end left off.
+std::size_t endOfLines(PangoLayout* layout, const std::string& text, int lines) {
+  PangoLayoutLine* last = pango_layout_get_line_readonly(layout, lines - 1);
+  return trimmed(text, std::min(text.size(), static_cast<std::size_t>(last->start_index) +
+                                                 static_cast<std::size_t>(last->length)));
+}
+
+// One whole UTF-8 character less.
+std::size_t oneCharacterBack(const std::string& text, std::size_t end) {
+  if (end == 0) return 0;
+  --end;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return end;
+}
+
+}  // namespace
+
+std::shared_ptr<TextLayout> FontSystem::makeLayout(const TextStyle& style) const {
+  PangoLayout* layout = newLayout(style);
+  if (style.width <= 0 || style.wholeLinesHeight <= 0) return std::make_shared<TextLayout>(layout);
+  // The lines that fit are kept whole and the last of them ends in "…" where text was left
+  // out, whether it went on in the same paragraph or in a later one (the layout's own
+  // ellipsis only cuts a paragraph that runs past the height itself).
+  const int lines = linesWithin(layout, style.wholeLinesHeight);
+  if (pango_layout_get_line_count(layout) <= lines) return std::make_shared<TextLayout>(layout);
+  std::size_t end = endOfLines(layout, style.text, lines);
+  g_object_unref(layout);
+  TextStyle cut = style;
+  // Only blank lines left out: nothing is missing.
+  if (trimmed(style.text, style.text.size()) <= end) {
+    cut.text = style.text.substr(0, end);
+    return std::make_shared<TextLayout>(newLayout(cut));
+  }
+  for (;;) {
+    cut.text = style.text.substr(0, end) + "…";
+    layout = newLayout(cut);
+    // The "…" may not fit after the last word: then that line gives way a character at a time.
+    if (end == 0 || pango_layout_get_line_count(layout) <= lines) break;
+    g_object_unref(layout);
+    end = trimmed(style.text, oneCharacterBack(style.text, end));
+  }
   return std::make_shared<TextLayout>(layout);
 }
 

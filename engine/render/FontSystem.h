@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/CairoTypes.h"
 
 typedef struct _PangoFontMap PangoFontMap;
 typedef struct _PangoContext PangoContext;
 typedef struct _PangoLayout PangoLayout;
-typedef struct _cairo cairo_t;
 
 namespace engine {
 
@@ -40,6 +40,9 @@ class TextLayout {
 
   double width() const { return width_; }
   double height() const { return height_; }
+  // What the layout shows: the text, or the part of it that fits with its "…".
+  std::string shownText() const;
+  int lineCount() const;
   // Draws with its top-left at the current origin of cr, in the current source colour.
   void draw(cairo_t* cr) const;
   // The caret's line box in front of the byte at byteIndex (the text's size: after the last
@@ -69,6 +72,8 @@ class FontSystem {
 
  private:
   std::shared_ptr<TextLayout> makeLayout(const TextStyle& style) const;
+  // A layout of the whole text in the style's font and width, with no height.
+  PangoLayout* newLayout(const TextStyle& style) const;
 
   static constexpr std::size_t kKeptLayouts = 1024;
   PangoFontMap* fontMap_ = nullptr;

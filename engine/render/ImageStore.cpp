@@ -22,14 +22,6 @@ std::string ImageStore::doubleName(const std::string& name) {
   return name.substr(0, dot) + "@2" + name.substr(dot);
 }
 
-namespace {
-
-std::size_t bytesOf(const Picture& p) {
-  return static_cast<std::size_t>(p.pixelWidth()) * static_cast<std::size_t>(p.pixelHeight()) * 4;
-}
-
-}  // namespace
-
 PicturePtr ImageStore::decodeFile(const fs::path& path) {
   return Picture::decodeFile(path);
 }
@@ -48,24 +40,36 @@ void ImageStore::preload(const std::vector<std::string>& names, Dir dir, bool pr
   std::vector<fs::path> files;
   for (const auto& name : names) {
     const fs::path twice = dirs_.file(doubleName(name), dir);
-    files.push_back(preferDouble && fileState(twice) ? twice : dirs_.file(name, dir));
+    fs::path file = preferDouble && fileState(twice) ? twice : dirs_.file(name, dir);
+    const auto shown = std::find_if(cache_.begin(), cache_.end(), [&](const auto& entry) {
+      return entry.first.first == file && !entry.second.picture.expired();
+    });
+    if (shown == cache_.end()) files.push_back(std::move(file));
   }
-  preloader_.preload(files);
+  if (!files.empty()) preloader_.preload(files);
 }
 
-PicturePtr ImageStore::loadFile(const fs::path& path) {
+std::size_t ImageStore::decodedBytes() const {
+  std::size_t total = 0;
+  for (const auto& [key, cached] : cache_)
+    if (!cached.picture.expired()) total += cached.bytes;
+  return total;
+}
+
+PicturePtr ImageStore::loadFile(const fs::path& path, ShownSize shown) {
   const auto state = fileState(path);
   if (!state) return nullptr;
   const auto [mtime, size] = *state;
-  auto it = cache_.find(path);
+  const Key key{path, shown};
+  auto it = cache_.find(key);
   if (it != cache_.end() && it->second.mtime == mtime && it->second.size == size)
     if (auto live = it->second.picture.lock()) return live;
   PicturePtr p;
   if (auto ahead = preloader_.take(path); ahead && ahead->mtime == mtime && ahead->size == size)
-    p = ahead->picture;
-  if (!p) p = decodeFile(path);
+    p = Picture::fitted(ahead->picture, shown);
+  if (!p) p = Picture::decodeFile(path, shown);
   std::erase_if(cache_, [](const auto& entry) { return entry.second.picture.expired(); });
-  if (p) cache_[path] = {p, mtime, size};
+  if (p) cache_[key] = {p, mtime, size, p->bytes()};
   return p;
 }
 
@@ -76,22 +80,31 @@ void ImageStore::keepResource(const PicturePtr& picture) {
     return;
   }
   kept_.push_front(picture);
-  keptBytes_ += bytesOf(*picture);
-  while (keptBytes_ > resourceBudget_ && kept_.size() > 1) {
-    keptBytes_ -= bytesOf(*kept_.back());
-    kept_.pop_back();
+  trim();
+}
+
+void ImageStore::trim() {
+  std::size_t total = decodedBytes();
+  for (auto it = kept_.end(); it != kept_.begin() && total > budget_;) {
+    --it;
+    // Held by the list alone: nothing shows it, so letting it go frees it.
+    if (it->use_count() == 1) {
+      total -= (*it)->bytes();
+      it = kept_.erase(it);
+    }
   }
 }
 
-LoadedPicture ImageStore::load(const std::string& name, Dir dir, bool preferDouble) {
+LoadedPicture ImageStore::load(const std::string& name, Dir dir, bool preferDouble,
+                               ShownSize shown) {
   if (name.empty()) return {};
   LoadedPicture found;
   if (preferDouble) {
     std::string twice = doubleName(name);
-    if (auto p = loadFile(dirs_.file(twice, dir))) found = {p, twice};
+    if (auto p = loadFile(dirs_.file(twice, dir), shown)) found = {p, twice};
   }
   if (!found.picture) {
-    if (auto p = loadFile(dirs_.file(name, dir))) found = {p, name};
+    if (auto p = loadFile(dirs_.file(name, dir), shown)) found = {p, name};
   }
   if (found.picture && dir == Dir::Resource) keepResource(found.picture);
   return found;

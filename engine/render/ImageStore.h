@@ -19,24 +19,33 @@ struct LoadedPicture {
   std::string file;  // the name actually read ("@2" variant or the plain one)
 };
 
-// Decodes PNG and JPEG files and shares a decoded picture while it is shown and its file is
-// unchanged: a file rewritten under the same name (a fresh download, a new crop) is read afresh.
-// The app's own pictures (the resource directory) also stay decoded after they were last shown,
-// the most recently used up to a budget, so a screen built again does not decode them again.
+// Decodes PNG and JPEG files, each at the size it is shown, and shares a decoded picture while
+// it is shown and its file is unchanged: a file rewritten under the same name (a fresh
+// download, a new crop) is read afresh. The app's own pictures (the resource directory) also
+// stay decoded after they were last shown, the most recently used first, while all decoded
+// pictures together stay within one budget; so a screen built again does not decode them again.
 class ImageStore {
  public:
-  static constexpr std::size_t kResourceBudgetBytes = 96u << 20;
+  // Until the display's size is known.
+  static constexpr std::size_t kDefaultBudgetBytes = 16u << 20;
 
-  explicit ImageStore(const Directories& dirs, std::size_t resourceBudget = kResourceBudgetBytes)
-      : dirs_(dirs), resourceBudget_(resourceBudget) {}
+  explicit ImageStore(const Directories& dirs, std::size_t budget = kDefaultBudgetBytes)
+      : dirs_(dirs), budget_(budget) {}
 
-  // preferDouble: try name with "@2" before the extension first, then the plain name.
+  // The bytes that all decoded pictures, shown or kept, may take together; pictures on screen
+  // are never dropped, only kept ones.
+  void setBudget(std::size_t bytes) { budget_ = bytes; }
+  // The bytes the pictures this store decoded take while they live.
+  std::size_t decodedBytes() const;
+
+  // preferDouble: try name with "@2" before the extension first, then the plain name. shown:
+  // the device pixels it is drawn with, never exceeded (0 x 0: its own size).
   // Returns an empty picture when the file is missing or cannot be decoded.
-  LoadedPicture load(const std::string& name, Dir dir, bool preferDouble);
+  LoadedPicture load(const std::string& name, Dir dir, bool preferDouble, ShownSize shown = {});
   static std::string doubleName(const std::string& name);
   static PicturePtr decodeFile(const std::filesystem::path& path);
   // Decodes the pictures on a thread of their own, ahead of their first load (the "@2" file
-  // where preferDouble and it exists, as load chooses).
+  // where preferDouble and it exists, as load chooses); one that is shown already is left.
   void preload(const std::vector<std::string>& names, Dir dir, bool preferDouble);
   // Preloads wait while held (see PicturePreloader).
   void holdPreloads() { preloader_.hold(); }
@@ -56,17 +65,20 @@ class ImageStore {
     std::weak_ptr<const Picture> picture;
     std::filesystem::file_time_type mtime;
     std::uintmax_t size = 0;
+    std::size_t bytes = 0;
   };
-  PicturePtr loadFile(const std::filesystem::path& path);
+  using Key = std::pair<std::filesystem::path, ShownSize>;
+  PicturePtr loadFile(const std::filesystem::path& path, ShownSize shown);
   void keepResource(const PicturePtr& picture);
+  // Lets kept pictures that nothing shows go, least recently used first, while over budget.
+  void trim();
 
   const Directories& dirs_;
-  std::map<std::filesystem::path, Cached> cache_;
+  std::map<Key, Cached> cache_;
   PicturePreloader preloader_;
   // Most recently used first.
   std::list<PicturePtr> kept_;
-  std::size_t keptBytes_ = 0;
-  std::size_t resourceBudget_;
+  std::size_t budget_;
 };
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 #include <span>
 #include <string>
 
-typedef struct _cairo_surface cairo_surface_t;
+#include "engine/render/CairoTypes.h"
+#include "engine/render/Picture.h"
 
 namespace engine {
 
@@ -16,9 +17,10 @@ bool writeJpeg(const Canvas& canvas, const std::string& path, int quality);
 bool isJpeg(std::span<const unsigned char> bytes);
 
 // Decodes a JPEG into a new cairo surface, or nothing. The size in its header is checked against
-// the picture budget (Picture::kMaxPixels) before any pixel memory is taken, and a picture with
-// more pixels than one holds (Picture::kMaxShownPixels) is decoded smaller, by the largest of
-// the library's scaling factors that brings it within.
-cairo_surface_t* decodeJpeg(std::span<const unsigned char> bytes);
+// the picture budget (Picture::kMaxPixels) before any pixel memory is taken. It is decoded
+// scaled down by the smallest of the library's scaling factors that still covers the shown
+// size, and never holds more pixels than a picture may (Picture::kMaxShownPixels). CMYK is
+// converted, and a picture that lacks only its end marker is read whole.
+cairo_surface_t* decodeJpeg(std::span<const unsigned char> bytes, ShownSize shown = {});
 
 }  // namespace engine

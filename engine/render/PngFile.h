@@ -2,7 +2,7 @@
 
 #include <span>
 
-typedef struct _cairo_surface cairo_surface_t;
+#include "engine/render/CairoTypes.h"
 
 namespace engine {
 

@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/CairoTypes.h"
 #include "engine/render/DevicePictures.h"
 #include "engine/render/Occlusion.h"
 #include "engine/render/PixelBox.h"
 #include "engine/render/Viewport.h"
-
-typedef struct _cairo cairo_t;
 
 namespace engine {
 

@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/CairoTypes.h"
 #include "engine/ui/AlertContent.h"
-
-typedef struct _cairo cairo_t;
 
 namespace engine {
 

@@ -38,7 +38,7 @@ bool Checkbox::onTouch(const TouchEvent& event) {
   if (event.phase != TouchPhase::Ended) return true;
   touch_ = -1;
   const Point p = contentToLocal(Point{event.x, event.y});
-  if (p.x < 0 || p.y < 0 || p.x > width_ || p.y > height_) return true;
+  if (locked_ || p.x < 0 || p.y < 0 || p.x > width_ || p.y > height_) return true;
   setOn(!on_);
   if (auto l = onChange_) l(*this);
   return true;

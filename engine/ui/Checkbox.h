@@ -38,6 +38,9 @@ class Checkbox : public Group {
   void setOnChange(CheckboxListener l) { onChange_ = std::move(l); }
   // The sheet frame that shows now.
   int frame() const { return frameFor(on_); }
+  // A locked switch keeps its state: its touches are still taken, but none toggles it.
+  bool isLocked() const { return locked_; }
+  void setLocked(bool on) { locked_ = on; }
 
  private:
   int frameFor(bool on) const { return on ? onFrame_ : (onFrame_ == 1 ? 2 : 1); }
@@ -47,6 +50,7 @@ class Checkbox : public Group {
   double width_, height_;
   int onFrame_;
   bool on_;
+  bool locked_ = false;
   int touch_ = -1;  // the touch that began on it
   std::shared_ptr<SheetImageObject> image_;
   CheckboxListener onChange_;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-typedef struct _cairo cairo_t;
+#include "engine/render/CairoTypes.h"
 
 namespace engine {
 

@@ -84,8 +84,8 @@ void AudioPlayer::fadeInLater(const std::shared_ptr<engine::DisplayObject>& cont
                               double delayMs) {
   // The delays are app-wide, so the next screen's build cancels those still pending.
   std::weak_ptr<engine::DisplayObject> target = control;
-  app_.stash().after(delayMs,
-                     guarded([this, target] { stash_.to(target, {.alpha = 1}, kFadeMs); }));
+  app_.stash().after(
+      delayMs, ticket_.guardPage([this, target] { stash_.to(target, {.alpha = 1}, kFadeMs); }));
 }
 
 void AudioPlayer::answerTaps(const std::shared_ptr<engine::DisplayObject>& symbol,
@@ -154,7 +154,7 @@ void AudioPlayer::playMusic() {
   bar_->setVisible(true);
   if (!channelInUse()) {
     const unsigned number = ++playNumber_;
-    auto completion = guarded([this, number] {
+    auto completion = ticket_.guardPage([this, number] {
       if (number == playNumber_) stopMusic();
     });
     if (audio_) {
@@ -167,7 +167,8 @@ void AudioPlayer::playMusic() {
     audio_->resume();
   }
   timerSource_.cancel();
-  timerSource_ = app_.engine().loop().every(kTickMs, guarded([this] { updateProgress(); }));
+  timerSource_ =
+      app_.engine().loop().every(kTickMs, ticket_.guardPage([this] { updateProgress(); }));
   answerTaps(pause_, &AudioPlayer::pauseMusic);
   stash_.to(play_, {.alpha = 0}, kFadeMs);
 }
@@ -203,7 +204,7 @@ void AudioPlayer::seekStep(Direction d) {
   moveBar();
   // The flag decides here whether another step follows: the step already scheduled when the
   // finger lifts still runs, and schedules no further one.
-  if (held(d)) stash_.after(kSeekRepeatMs, guarded([this, d] { seekStep(d); }));
+  if (held(d)) stash_.after(kSeekRepeatMs, ticket_.guardPage([this, d] { seekStep(d); }));
 }
 
 }  // namespace mivara

@@ -85,13 +85,6 @@ class AudioPlayer {
   // The symbol answers taps with the handler, or with nothing.
   void answerTaps(const std::shared_ptr<engine::DisplayObject>& symbol,
                   void (AudioPlayer::*handler)());
-  // Wraps a callback so that it acts only while this player's page is shown.
-  template <typename Fn>
-  auto guarded(Fn fn) const {
-    return [ticket = ticket_, fn = std::move(fn)] {
-      if (ticket.isCurrentPage()) fn();
-    };
-  }
 
   App& app_;
   SceneStash& stash_;

@@ -34,6 +34,9 @@ MoodBall::MoodBall(App& app, SceneStash& stash, engine::Group& page, double xSta
 MoodBall::~MoodBall() {
   releaseFocus();
   snap_.cancel();
+  // Their listeners point at this ball: whatever still stands on the page goes with it.
+  strip_->removeSelf();
+  if (bol_) bol_->removeSelf();
 }
 
 int MoodBall::nearestStep(double x) {

@@ -27,6 +27,12 @@ double MoodGraph::stripWidthFor(std::size_t entries, bool notice) {
   return notice ? kNoticeWidth : 0;
 }
 
+double MoodGraph::scrollWidthFor(std::size_t entries, bool notice) {
+  const double width = stripWidthFor(entries, notice);
+  if (entries == 0 || barX(entries - 1) >= kWindowLeft) return width;
+  return std::max(width, MoodGraphScroller::kWindow);
+}
+
 MoodGraph::MoodGraph(App& app, SceneStash& stash, engine::Group& page,
                      const PageCoordinates& coordinates, double cursor,
                      std::function<bool()> stillShown)
@@ -144,7 +150,7 @@ void MoodGraph::showEntries(const std::vector<MoodEntry>& entries) {
     labelNoData_ = app_.engine().display().newText(*strip_, props, kNoticeX, kNoticeY);
     labelNoData_->setName("labelNoData");
   }
-  if (scroller_) scroller_->setStripWidth(stripWidthFor(entries.size(), labelNoData_ != nullptr));
+  if (scroller_) scroller_->setStripWidth(scrollWidthFor(entries.size(), labelNoData_ != nullptr));
 }
 
 void MoodGraph::drawBarsInView() {

@@ -34,11 +34,16 @@ class MoodGraph {
   static constexpr double kLeftMaskRight = 22, kRightMaskX = 300, kRightMaskWidth = 1250;
   static constexpr double kAxisX = 25, kAxisTop = 100, kAxisWidth = 30, kAxisHeight = 320;
   static constexpr double kAxisLabelX = 32, kAxisLabelBase = 390, kAxisLabelStep = 18;
-  static constexpr double kPopupX = 40, kPopupBottom = 350;
+  // The popup stands right of the axis strip, inside the window the bars show in.
+  static constexpr double kPopupX = kAxisX + kAxisWidth + 2, kPopupBottom = 350;
+  // Between the axis strip and the right mask the bars can be seen.
+  static constexpr double kWindowLeft = kAxisX + kAxisWidth, kWindowRight = kRightMaskX;
   // Strip coordinates of the bars.
   static constexpr double kFirstBarX = 260, kBarPitch = 32, kBarWidth = 30;
   static constexpr double kBarBase = 220, kUnitsPerPoint = 17;
-  static constexpr double kNoticeX = 35, kNoticeY = 110, kNoticeWidth = 430;
+  // The notice wraps whole inside that window, and its strip is too narrow to scroll.
+  static constexpr double kNoticeX = kWindowLeft + 5, kNoticeY = 110;
+  static constexpr double kNoticeWidth = kWindowRight - 5 - kNoticeX;
   static constexpr const char* kNoData = "Er zijn nog geen gegevens beschikbaar";
   static constexpr const char* kFailedTitle = "Fout";
   static constexpr const char* kFailed =
@@ -77,6 +82,9 @@ class MoodGraph {
   static double barHeight(double score) { return kUnitsPerPoint * score; }
   // W: the width of what the strip holds.
   static double stripWidthFor(std::size_t entries, bool notice);
+  // The width the scroller is given: W, or where the bars at rest reach under the axis but W
+  // would not scroll, the scroller's window, so a drag can bring the last bar into sight.
+  static double scrollWidthFor(std::size_t entries, bool notice);
 
   const std::vector<Bar>& bars() const { return bars_; }
   const engine::GroupPtr& strip() const { return strip_; }

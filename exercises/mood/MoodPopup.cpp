@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/frame/SceneStash.h"
+#include "engine/data/Utf8.h"
 
 namespace mivara {
 
@@ -19,7 +20,8 @@ MoodPopup::MoodPopup(App& app, SceneStash& stash, engine::Group& page) : stash_(
   group_ = display.newGroup(page);
   group_->setName("moodPopup");
   group_->setAlpha(0);
-  display.newRoundedRect(*group_, -1, -1, kWidth, kHeight, kRadius)->setFill(kShadow);
+  // The shadow rims the whole panel, so its right and lower edges show on the white graph.
+  display.newRoundedRect(*group_, -1, -1, kWidth + 2, kHeight + 2, kRadius + 1)->setFill(kShadow);
   display.newRoundedRect(*group_, 0, 0, kWidth, kHeight, kRadius)->setFill({255, 255, 255, 1});
   auto text = [&](const std::string& font, const engine::Color& colour, double x, double y,
                   double width = 0, double height = 0) {
@@ -29,6 +31,7 @@ MoodPopup::MoodPopup(App& app, SceneStash& stash, engine::Group& page) : stash_(
     props.color = colour;
     props.width = width;
     props.height = height;
+    props.endsAtWholeLine = height > 0;
     return display.newText(*group_, props, x, y);
   };
   const AppFonts& fonts = app.fonts();
@@ -37,7 +40,7 @@ MoodPopup::MoodPopup(App& app, SceneStash& stash, engine::Group& page) : stash_(
   text(fonts.fontNameBold, kTextColour, 10, 30)->setText(kScoreCaption);
   score_ = text(fonts.fontNameRegular, kTextColour, 80, 30);
   text(fonts.fontNameBold, kTextColour, 10, 50)->setText(kTextCaption);
-  myTextOmstandigheden_ = text(kSystemFont, kTextColour, 10, 70, kTextWidth, kTextHeight);
+  myTextOmstandigheden_ = text(kSystemFont, kTextColour, kTextX, kTextY, kTextWidth, kTextHeight);
   myTextOmstandigheden_->setName("myTextOmstandigheden");
   group_->setTapListener([this](const engine::TapEvent&) { return hidePopup(); });
 }
@@ -56,7 +59,7 @@ void MoodPopup::fadeTo(double alpha) {
 void MoodPopup::showFor(const std::shared_ptr<engine::RectObject>& bar, const MoodEntry& entry,
                         double x, double y) {
   fadeTo(1);
-  myTextOmstandigheden_->setText(entry.description);
+  myTextOmstandigheden_->setText(engine::cutToBytes(entry.description, kMostTextLaidOut));
   score_->setText(entry.score);
   title_->setText(kTitle + entry.datum());
   const engine::Bounds bounds = group_->localBounds();

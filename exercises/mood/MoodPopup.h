@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/core/Handle.h"
@@ -18,9 +19,14 @@ class SceneStash;
 // touch on the graph once it is fully shown, fades it out again.
 class MoodPopup {
  public:
-  static constexpr double kWidth = 250, kHeight = 160, kRadius = 4;
+  // Narrow enough to stand between the graph's axis and its right edge.
+  static constexpr double kWidth = 240, kHeight = 160, kRadius = 4;
   static constexpr double kFadeMs = 200;
-  static constexpr double kTextWidth = 235, kTextHeight = 100;
+  // The circumstances lie inside the panel, ending at its last whole line with "…".
+  static constexpr double kTextX = 10, kTextY = 70;
+  static constexpr double kTextWidth = kWidth - 2 * kTextX, kTextHeight = kHeight - kTextY - 6;
+  // Far more than the panel shows: a longer answer is cut before it is laid out.
+  static constexpr std::size_t kMostTextLaidOut = 1000;
   static constexpr const char* kTitle = "Jouw stemming op ";
   static constexpr const char* kScoreCaption = "Stemming: ";
   static constexpr const char* kTextCaption = "Omstandigheden: ";

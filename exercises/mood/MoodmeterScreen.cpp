@@ -123,7 +123,7 @@ void MoodmeterScreen::onFieldEvent(PageField& field, const engine::FieldEvent& e
 
 void MoodmeterScreen::editingBegan(PageField& box) {
   if (EditingShield* s = shield()) s->arm([this] { resetFields(); });
-  setEditingFlag(1);
+  setEditingFlag(true);
   // Signed out: nothing moves and the placeholder stays; closing the alert takes the keyboard.
   engine::Engine& engine = app().engine();
   if (!ExerciseSignInCheck::passes(app(), [&engine] { hideKeyboard(engine); })) return;
@@ -146,7 +146,7 @@ void MoodmeterScreen::resetFields() {
 void MoodmeterScreen::stopEditingInPlace() {
   hideKeyboard(app().engine());
   if (EditingShield* s = shield()) s->disarm();
-  setEditingFlag(0);
+  setEditingFlag(false);
 }
 
 void MoodmeterScreen::afterLeave() {

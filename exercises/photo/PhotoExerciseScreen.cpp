@@ -137,7 +137,7 @@ void PhotoExerciseScreen::afterLeave() {
 }
 
 void PhotoExerciseScreen::onOverlayOpened() {
-  setEditingFlag(1);
+  setEditingFlag(true);
   if (PageField* box = textBox()) {
     box->field->setAlpha(0);
     box->field->setEditable(false);
@@ -145,7 +145,7 @@ void PhotoExerciseScreen::onOverlayOpened() {
 }
 
 void PhotoExerciseScreen::onOverlayClosed() {
-  setEditingFlag(0);
+  setEditingFlag(false);
   if (PageField* box = textBox()) {
     box->field->setAlpha(1);
     box->field->setEditable(true);
@@ -163,14 +163,14 @@ void PhotoExerciseScreen::onFieldEvent(PageField& field, const engine::FieldEven
 
 void PhotoExerciseScreen::movePageItems(double shift, double groupY) {
   for (const engine::ObjectPtr& child : content().group()->children())
-    if (child->hasNumber("yOrigineel"))
-      stash().to(child, {.y = child->number("yOrigineel") + shift - groupY}, kEditMs);
+    if (child->hasYOrigineel())
+      stash().to(child, {.y = child->yOrigineel() + shift - groupY}, kEditMs);
 }
 
 void PhotoExerciseScreen::editingBegan(PageField& box) {
   engine::Engine& engine = app().engine();
   if (!ExerciseSignInCheck::passes(app(), [&engine] { hideKeyboard(engine); })) return;
-  setEditingFlag(1);
+  setEditingFlag(true);
   if (EditingShield* s = shield()) s->arm([this] { editingEnded(); });
   if (box.field->text() == kPlaceholder) box.field->setText("");
   // The page shows as if dragged 215 above its rest, wherever the drag had left it.
@@ -187,7 +187,7 @@ void PhotoExerciseScreen::editingEnded() {
     stash().to(box->field, {.y = box->yOrigineel}, kEditMs);
   }
   if (EditingShield* s = shield()) s->disarm();
-  setEditingFlag(0);
+  setEditingFlag(false);
 }
 
 void PhotoExerciseScreen::saveMetnieuweogen() {

@@ -111,7 +111,7 @@ void SelfTestPage::layOutArrows() {
   engine::Group& page = *content_.group();
   const double row = top_ + kArrowRow;
   // Each arrow is drawn over its zone.
-  tapZone(kBackZoneX, row - 10, "terugZone", &SelfTestPage::previousQuestion);
+  backZone_ = tapZone(kBackZoneX, row - 10, "terugZone", &SelfTestPage::previousQuestion);
   tapZone(kForwardZoneX, row - 10, "verderZone", &SelfTestPage::nextQuestion);
   backArrow_ = display.newImage(page, "images/pijl_links.png", engine::Dir::Resource, kBackX, row,
                                 kArrowSide, kArrowSide);
@@ -139,6 +139,9 @@ void SelfTestPage::layOutResultPanel() {
       display.newRect(panel, g.leftX, g.topY, g.screenWidth, top_ + kArrowRow - 20 - g.topY);
   cover->setFill(kBackground);
   cover->setName("resultaatAchtergrond");
+  // While the result shows, what it covers takes no taps: a tap on it goes nowhere.
+  auto swallow = [](const engine::TapEvent&) { return true; };
+  cover->setTapListener(swallow);
 
   box(panel, top_ + 3, 60, kBlue, "scoreBlok");
   scoreLine_ = display.newText(panel, textSpec("", true, 16, kWhite, 240), kTextX, top_ + 33);
@@ -146,6 +149,7 @@ void SelfTestPage::layOutResultPanel() {
   scoreLine_->setName("scoreRegel");
 
   verdictBox_ = box(panel, top_ + kVerdictTop, 20, kWhite, "uitslagBlok");
+  verdictBox_->setTapListener(swallow);
   verdict_ = display.newText(panel, textSpec("", false, 16, kMagenta, 260), kTextX, top_ + 80);
   verdict_->setName("uitslag");
 
@@ -213,6 +217,11 @@ void SelfTestPage::previousQuestion() {
   setArrows();
 }
 
+void SelfTestPage::placeBackArrow(double y) {
+  backZone_->setY(y - 10);
+  if (backArrow_) backArrow_->setY(y);
+}
+
 void SelfTestPage::setArrows() {
   // A hidden arrow leaves its zone in place, where a tap changes nothing.
   if (backArrow_) backArrow_->setVisible(run_.step() > 1);
@@ -236,6 +245,7 @@ void SelfTestPage::showResult() {
   const double height = verdict_->measuredHeight() + 20;
   verdictBox_->setSize(kWidth, height);
   saveAgain_->setY(top_ + kVerdictTop + height + 10);
+  placeBackArrow(top_ + kVerdictTop + height + kUnderVerdict);
   withdrawSaveAgain();
   if (hooks_.resultShown) hooks_.resultShown(totaleScore_);
   counter_->setVisible(false);
@@ -245,6 +255,7 @@ void SelfTestPage::showResult() {
 void SelfTestPage::hideResult() {
   withdrawSaveAgain();
   resultPanel_->setAlpha(0);
+  placeBackArrow(top_ + kArrowRow);
   counter_->setVisible(true);
 }
 

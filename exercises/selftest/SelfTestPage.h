@@ -28,6 +28,9 @@ class SelfTestPage {
   // The arrows' invisible tap zones, 10 above the arrows.
   static constexpr double kZoneSide = 45, kBackZoneX = 10, kForwardZoneX = 265;
   static constexpr double kVerdictTop = 73;
+  // While the result shows, the back arrow stands under the verdict box, beside the button
+  // that saves again, since the box grows over the arrow row.
+  static constexpr double kUnderVerdict = 15;
   // Below the content top, where the page's cursor ends.
   static constexpr double kPageEnd = 190;
   static constexpr const char* kNoAnswerTitle = "Fout";
@@ -84,6 +87,8 @@ class SelfTestPage {
                                               void (SelfTestPage::*onTap)());
   void showItem();
   void setArrows();
+  // The back arrow and its zone with the arrow's top at y.
+  void placeBackArrow(double y);
   // "Test gedaan op " with today's date, as day-month-year.
   std::string dateLine() const;
 
@@ -97,6 +102,7 @@ class SelfTestPage {
 
   std::shared_ptr<engine::TextObject> question_;
   std::array<AnswerBox, SelfTestItems::kAnswers> answers_;
+  std::shared_ptr<engine::RectObject> backZone_;
   std::shared_ptr<engine::ImageObject> backArrow_;
   std::shared_ptr<engine::ImageObject> forwardArrow_;
   std::shared_ptr<engine::TextObject> counter_;

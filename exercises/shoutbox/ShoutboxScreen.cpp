@@ -109,8 +109,7 @@ double ShoutboxScreen::layOutShoutPage(double cursor) {
 void ShoutboxScreen::clearTextField() {
   if (!ready_ || fields().empty()) return;
   // Only the use is reported, with the session pair alone; the answer changes nothing.
-  if (app().profiel().profiel_Aangemeld == 1)
-    app().requests().sendNotRead(Call::AddDitMoetIkEvenKwijt, {}, {});
+  if (app().profiel().signedIn()) app().requests().sendNotRead(Call::AddDitMoetIkEvenKwijt, {}, {});
   if (litBlock_) stash().to(litBlock_, {.alpha = 1}, 800);
   stash().to(fields().at(0).field, {.alpha = 0}, 300);
   for (std::size_t i = 0; i < kClouds.size(); ++i) {

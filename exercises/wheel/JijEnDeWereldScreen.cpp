@@ -103,7 +103,7 @@ std::string JijEnDeWereldScreen::chosenText() const {
 void JijEnDeWereldScreen::saveOnBoard() {
   const std::string text = chosenText();
   engine::Alerts& alerts = app().engine().alerts();
-  if (app().profiel().profiel_Aangemeld != 1) {
+  if (!app().profiel().signedIn()) {
     alerts.showAlert(kSignInTitle, kSignInToPost, {"Ok"});
     return;
   }
@@ -125,7 +125,7 @@ void JijEnDeWereldScreen::saveOnBoard() {
 void JijEnDeWereldScreen::postToFacebook() {
   const std::string text = chosenText();
   engine::Alerts& alerts = app().engine().alerts();
-  if (app().profiel().profiel_Aangemeld != 1) {
+  if (!app().profiel().signedIn()) {
     alerts.showAlert(kSignInTitle, kSignInToSave, {"Ok"});
     return;
   }

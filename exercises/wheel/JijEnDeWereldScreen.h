@@ -21,7 +21,7 @@ class JijEnDeWereldScreen : public SceneFrame {
       "Je moet jezelf eerst aanmelden voordat je berichten kunt posten.";
   static constexpr const char* kSignInToSave =
       "Je moet jezelf eerst aanmelden voordat je oefeningen kunt opslaan.";
-  static constexpr const char* kSavedTitle = "Opslagen";
+  static constexpr const char* kSavedTitle = "Opgeslagen";
   static constexpr const char* kSaved = "Je post is opgeslagen!";
   static constexpr const char* kPosted = "Het bericht is op Facebook gepost!";
   static constexpr const char* kFailedTitle = "Fout";

@@ -129,7 +129,7 @@ void WritingExerciseScreen::local_check_field(PageField& field, const engine::Fi
 
 void WritingExerciseScreen::editingBegan(std::size_t box) {
   // The shield ends editing from now on, and the follower pauses.
-  setEditingFlag(1);
+  setEditingFlag(true);
   if (EditingShield* s = shield()) s->arm([this] { resetFields(); });
   // Signed out: nothing moves and the placeholder stays.
   if (!ExerciseSignInCheck::passes(app())) return;
@@ -164,7 +164,7 @@ void WritingExerciseScreen::resetFields() {
   } else {
     app().engine().fields().hideKeyboard();
     if (EditingShield* s = shield()) s->disarm();
-    setEditingFlag(0);
+    setEditingFlag(false);
   }
   shifted_ = false;
   if (fields().size() < kBoxes) return;

@@ -183,10 +183,10 @@ TEST_P(AudioExercisePagesTest, TheFrameIsSetAsTheMemberWants) {
   // A touch on the page, which the open menu has moved to the right, closes the side menu.
   ASSERT_TRUE(run.person().tapName("button_menu"));
   run.person().wait(300);
-  ASSERT_EQ(run.app().navigation().menuFlag(), 1);
+  ASSERT_TRUE(run.app().navigation().menuFlag());
   run.person().drag(300, 300, 300, 250);
   run.person().wait(300);
-  EXPECT_EQ(run.app().navigation().menuFlag(), 0);
+  EXPECT_FALSE(run.app().navigation().menuFlag());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllThree, AudioExercisePagesTest, testing::ValuesIn(kAudioMembers),

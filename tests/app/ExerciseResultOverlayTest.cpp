@@ -7,15 +7,12 @@
 #include <vector>
 
 #include "FeedTest.h"
-#include "app/results/SelfTestVerdict.h"
 #include "community/board/PrikbordScreen.h"
 #include "community/result/ExerciseResultOverlay.h"
 #include "support/DeviceProfiles.h"
 
 namespace mivaratest {
 namespace {
-
-using mivara::SelfTestVerdict;
 
 constexpr const char* kDatum = "2024-05-01 09:05:00";
 constexpr const char* kShownDate = "Ingevuld op: 01-05-2024 om 09:05 uur";
@@ -68,7 +65,18 @@ class ExerciseResultTest : public FeedTest {
   mivara::ExerciseResultOverlay* shown_ = nullptr;
 };
 
-// One table of answers against the layout they give, on the default device and a tall phone.
+// The verdicts and score lines as the overlay must show them.
+constexpr const char* kFewComplaints =
+    "Volgens de score op de test heb je niet tot nauwelijks depressieve klachten. Deze test geeft "
+    "een beeld van het klachtenniveau, een diagnose wordt hier niet mee gesteld. Het lijkt niet "
+    "nodig maar je kan altijd contact opnemen met je behandelend arts om deze uitkomst te "
+    "bespreken.";
+constexpr const char* kComplaints =
+    "Volgens de score op de test heb je depressieve klachten. Deze test geeft een beeld van het "
+    "klachtenniveau, een diagnose wordt hier niet mee gesteld. Het is verstandig om contact op te "
+    "nemen met je behandelend arts om deze uitkomst te bespreken.";
+
+// An answer against the layout it gives.
 struct Layout {
   const char* name;
   int soort;
@@ -81,176 +89,210 @@ struct Layout {
   std::string scoreLine;
 };
 
+// One table of answers per kind of result, on the default device and a tall phone.
 class ExerciseResultLayoutTest : public ExerciseResultTest,
-                                 public testing::WithParamInterface<engine::DeviceProfile> {};
+                                 public testing::WithParamInterface<engine::DeviceProfile> {
+ protected:
+  void SetUp() override {
+    launchOn(GetParam());
+    service().seed().storePicture(standin::PictureKind::Exercise, "tuin.jpg", jpeg(400, 300));
+    // The service serves an exercise's picture only under the name its record hands out.
+    standin::ExerciseSeed withPhoto;
+    withPhoto.userId = reader.id;
+    withPhoto.type = 6;
+    withPhoto.image = "tuin.jpg";
+    service().seed().addExercise(withPhoto);
+    served_ = service().stored().exercises().back().servedImage;
+  }
 
-TEST_P(ExerciseResultLayoutTest, LaysOutEachAnswerByItsType) {
-  const std::vector<Layout> layouts = {
-      {"writing, three texts",
-       3,
-       R"({"status":"OK","description1":"Thee in de zon","description2":"Een belletje",)"
-       R"("description3":"Goed geslapen"})",
-       {"OefeningDatum", "OefeningOmschrijving1", "OefeningOmschrijving2",
-        "OefeningOmschrijving3"}},
-      {"writing, only placeholders and nothing",
-       3,
-       R"({"status":"OK","description1":"Een ...","description2":"","description3":"... en drie"})",
-       {"OefeningDatum"}},
-      {"writing, only the second",
-       4,
-       R"({"status":"OK","description1":"","description2":"Een wandeling"})",
-       {"OefeningDatum", "OefeningOmschrijving2"}},
-      {"photo, text without photo",
-       6,
-       R"({"status":"OK","description":"Mijn tuin","image":""})",
-       {"OefeningDatum", "OefeningOmschrijving1"}},
-      {"photo, photo without text",
-       6,
-       R"({"status":"OK","description":"","image":"tuin.jpg"})",
-       {"OefeningDatum"},
-       30},
-      {"photo, text and photo",
-       6,
-       R"({"status":"OK","description":"Mijn tuin","image":"tuin.jpg"})",
-       {"OefeningDatum", "OefeningOmschrijving1"},
-       20},
-      {"photo, a name that is no file name",
-       6,
-       R"({"status":"OK","description":"","image":"../tuin.jpg"})",
-       {"OefeningDatum"}},
-      {"self-test 0",
-       8,
-       R"({"status":"OK","score":0})",
-       {},
-       0,
-       SelfTestVerdict::kFewComplaints,
-       SelfTestVerdict::scoreLine(0)},
-      {"self-test 15",
-       8,
-       R"({"status":"OK","score":15})",
-       {},
-       0,
-       SelfTestVerdict::kFewComplaints,
-       SelfTestVerdict::scoreLine(15)},
-      {"self-test 16",
-       8,
-       R"({"status":"OK","score":16})",
-       {},
-       0,
-       SelfTestVerdict::kComplaints,
-       SelfTestVerdict::scoreLine(16)},
-      {"self-test \"16\"",
-       8,
-       R"({"status":"OK","score":"16"})",
-       {},
-       0,
-       SelfTestVerdict::kComplaints,
-       SelfTestVerdict::scoreLine(16)},
-      {"self-test absent",
-       8,
-       R"({"status":"OK"})",
-       {},
-       0,
-       std::nullopt,
-       SelfTestVerdict::scoreLine("")},
-      {"self-test not a number",
-       8,
-       R"({"status":"OK","score":"veel"})",
-       {},
-       0,
-       std::nullopt,
-       SelfTestVerdict::scoreLine("veel")},
-  };
-  launchOn(GetParam());
-  service().seed().storePicture(standin::PictureKind::Exercise, "tuin.jpg", jpeg(400, 300));
-  // The service serves an exercise's picture only under the name its record hands out.
-  standin::ExerciseSeed withPhoto;
-  withPhoto.userId = reader.id;
-  withPhoto.type = 6;
-  withPhoto.image = "tuin.jpg";
-  service().seed().addExercise(withPhoto);
-  const std::string served = service().stored().exercises().back().servedImage;
-  auto servedIn = [&served](std::string body) {
-    const std::string name = "\"tuin.jpg\"";
-    if (const auto at = body.find(name); at != std::string::npos)
-      body.replace(at, name.size(), "\"" + served + "\"");
-    return body;
-  };
-  const char* scripts[] = {"",
-                           "",
-                           "",
-                           "countyourblessings.php",
-                           "driepositievedingen.php",
-                           "",
-                           "metnieuweogen.php",
-                           "",
-                           "zelftest.php"};
-  for (const Layout& c : layouts) {
+  // Opens the overlay on the answer and checks the layout it gives, then closes it.
+  void expectLayout(const Layout& c) {
     SCOPED_TRACE(c.name);
-    const std::string script = scripts[c.soort];
-    service().faults().add(script, "get", {standin::FaultKind::Body, {}, 1, servedIn(c.body)});
+    service().faults().add(scriptOf(c.soort), "get",
+                           {standin::FaultKind::Body, {}, 1, servedIn(c.body)});
     const std::size_t downloadsBefore = downloads("/uploads/oefeningen/").size();
     open("7", c.soort);
     load();
     ASSERT_TRUE(overlay().isLaidOut());
     EXPECT_EQ(named("banner") != nullptr, c.soort != 8);
+    expectBoxes(c);
+    expectPhoto(c, downloads("/uploads/oefeningen/").size() - downloadsBefore);
+    if (c.soort == 8) expectScoreAndVerdict(c);
+    ASSERT_TRUE(person().tapName("arrowback"));
+    wait(400);
+    ASSERT_EQ(screen().overlay(), "");
+  }
 
-    // The first box at its fixed place, each next one 20 below the previous box.
+ private:
+  static std::string scriptOf(int soort) {
+    switch (soort) {
+      case 3:
+        return "countyourblessings.php";
+      case 4:
+        return "driepositievedingen.php";
+      case 6:
+        return "metnieuweogen.php";
+      default:
+        return "zelftest.php";
+    }
+  }
+  std::string servedIn(std::string body) const {
+    const std::string name = "\"tuin.jpg\"";
+    if (const auto at = body.find(name); at != std::string::npos)
+      body.replace(at, name.size(), "\"" + served_ + "\"");
+    return body;
+  }
+  // The first box at its fixed place, each next one 20 below the previous box.
+  void expectBoxes(const Layout& c) {
     const double first = mivara::ExerciseResultPage::kWritingTop + (c.soort == 6 ? -10 : 0);
-    double bottom = 0;
+    bottom_ = 0;
     for (std::size_t i = 0; i < c.boxes.size(); ++i) {
       const auto* text = named(c.boxes[i]);
       const auto* box = named(c.boxes[i] + "Box");
       ASSERT_TRUE(text && box) << c.boxes[i];
-      if (i == 0)
+      if (i == 0) {
         EXPECT_DOUBLE_EQ(text->y(), first + topY());
-      else
-        EXPECT_NEAR(box->y() - bottom, 20, 1e-9) << c.boxes[i];
+      } else {
+        EXPECT_NEAR(box->y() - bottom_, 20, 1e-9) << c.boxes[i];
+      }
       EXPECT_DOUBLE_EQ(box->y(), text->y() - 10);
       EXPECT_DOUBLE_EQ(box->height(), text->height() + 20);
       EXPECT_DOUBLE_EQ(text->x(), 30);
-      bottom = box->y() + box->height();
+      bottom_ = box->y() + box->height();
     }
     if (!c.boxes.empty()) {
       EXPECT_TRUE(screen().showsText(kShownDate));
     }
-    const std::size_t photoDownloads = downloads("/uploads/oefeningen/").size() - downloadsBefore;
+  }
+  void expectPhoto(const Layout& c, std::size_t photoDownloads) {
     if (c.photoGap > 0) {
       const auto* photo = named("photoBlock");
       ASSERT_TRUE(photo);
-      EXPECT_NEAR(photo->y() - bottom, c.photoGap, 1e-9);
+      EXPECT_NEAR(photo->y() - bottom_, c.photoGap, 1e-9);
       EXPECT_DOUBLE_EQ(photo->x(), 15);
       EXPECT_EQ(photo->alpha(), 1);
       ASSERT_EQ(photoDownloads, 1u);
-      EXPECT_EQ(downloads("/uploads/oefeningen/").back().path, "/uploads/oefeningen/sq_" + served);
+      EXPECT_EQ(downloads("/uploads/oefeningen/").back().path, "/uploads/oefeningen/sq_" + served_);
       ASSERT_TRUE(overlay().page().photo());
       EXPECT_TRUE(overlay().page().photo()->showsPhoto());
     } else {
       EXPECT_FALSE(named("photoBlock"));
       EXPECT_EQ(photoDownloads, 0u);
     }
-
-    if (c.soort == 8) {
-      const auto* score = named("scoreRegel");
-      ASSERT_TRUE(score);
-      EXPECT_DOUBLE_EQ(score->y(), topY() + 70);
-      EXPECT_TRUE(screen().showsText(c.scoreLine));
-      EXPECT_TRUE(screen().showsText(kShownDate));
-      EXPECT_DOUBLE_EQ(named("OefeningDatum")->y(), topY() + 70 + score->height());
-      const auto* verdict = named("uitslag");
-      ASSERT_EQ(verdict != nullptr, c.verdict.has_value());
-      if (c.verdict) {
-        EXPECT_TRUE(screen().showsText(*c.verdict));
-        EXPECT_DOUBLE_EQ(verdict->y(), topY() + 160);
-        EXPECT_DOUBLE_EQ(named("uitslagBlok")->y(), topY() + 153);
-      } else {
-        EXPECT_FALSE(named("uitslagBlok"));
-      }
-    }
-    ASSERT_TRUE(person().tapName("arrowback"));
-    wait(400);
-    ASSERT_EQ(screen().overlay(), "");
   }
+  void expectScoreAndVerdict(const Layout& c) {
+    const auto* score = named("scoreRegel");
+    ASSERT_TRUE(score);
+    EXPECT_DOUBLE_EQ(score->y(), topY() + 70);
+    EXPECT_TRUE(screen().showsText(c.scoreLine));
+    EXPECT_TRUE(screen().showsText(kShownDate));
+    EXPECT_DOUBLE_EQ(named("OefeningDatum")->y(), topY() + 70 + score->height());
+    const auto* verdict = named("uitslag");
+    ASSERT_EQ(verdict != nullptr, c.verdict.has_value());
+    if (c.verdict) {
+      EXPECT_TRUE(screen().showsText(*c.verdict));
+      EXPECT_DOUBLE_EQ(verdict->y(), topY() + 160);
+      EXPECT_DOUBLE_EQ(named("uitslagBlok")->y(), topY() + 153);
+    } else {
+      EXPECT_FALSE(named("uitslagBlok"));
+    }
+  }
+
+  std::string served_;
+  double bottom_ = 0;  // of the last box laid out
+};
+
+TEST_P(ExerciseResultLayoutTest, LaysOutTheWritingBoxesThatHoldText) {
+  const Layout layouts[] = {
+      {"three texts",
+       3,
+       R"({"status":"OK","description1":"Thee in de zon","description2":"Een belletje",)"
+       R"("description3":"Goed geslapen"})",
+       {"OefeningDatum", "OefeningOmschrijving1", "OefeningOmschrijving2",
+        "OefeningOmschrijving3"}},
+      {"only placeholders and nothing",
+       3,
+       R"({"status":"OK","description1":"Een ...","description2":"","description3":"... en drie"})",
+       {"OefeningDatum"}},
+      {"only the second",
+       4,
+       R"({"status":"OK","description1":"","description2":"Een wandeling"})",
+       {"OefeningDatum", "OefeningOmschrijving2"}},
+  };
+  for (const Layout& c : layouts) expectLayout(c);
+}
+
+TEST_P(ExerciseResultLayoutTest, LaysOutThePhotoBelowItsText) {
+  const Layout layouts[] = {
+      {"text without photo",
+       6,
+       R"({"status":"OK","description":"Mijn tuin","image":""})",
+       {"OefeningDatum", "OefeningOmschrijving1"}},
+      {"photo without text",
+       6,
+       R"({"status":"OK","description":"","image":"tuin.jpg"})",
+       {"OefeningDatum"},
+       30},
+      {"text and photo",
+       6,
+       R"({"status":"OK","description":"Mijn tuin","image":"tuin.jpg"})",
+       {"OefeningDatum", "OefeningOmschrijving1"},
+       20},
+      {"a name that is no file name",
+       6,
+       R"({"status":"OK","description":"","image":"../tuin.jpg"})",
+       {"OefeningDatum"}},
+  };
+  for (const Layout& c : layouts) expectLayout(c);
+}
+
+// The score line as the service gave the score, and the verdict of its side of 16.
+TEST_P(ExerciseResultLayoutTest, ShowsTheSelfTestsScoreAndItsVerdict) {
+  const Layout layouts[] = {
+      {"0",
+       8,
+       R"({"status":"OK","score":0})",
+       {},
+       0,
+       kFewComplaints,
+       "Jouw score op de CES-D test is: 0 punten"},
+      {"15",
+       8,
+       R"({"status":"OK","score":15})",
+       {},
+       0,
+       kFewComplaints,
+       "Jouw score op de CES-D test is: 15 punten"},
+      {"16",
+       8,
+       R"({"status":"OK","score":16})",
+       {},
+       0,
+       kComplaints,
+       "Jouw score op de CES-D test is: 16 punten"},
+      {"\"16\"",
+       8,
+       R"({"status":"OK","score":"16"})",
+       {},
+       0,
+       kComplaints,
+       "Jouw score op de CES-D test is: 16 punten"},
+      {"absent",
+       8,
+       R"({"status":"OK"})",
+       {},
+       0,
+       std::nullopt,
+       "Jouw score op de CES-D test is:  punten"},
+      {"not a number",
+       8,
+       R"({"status":"OK","score":"veel"})",
+       {},
+       0,
+       std::nullopt,
+       "Jouw score op de CES-D test is: veel punten"},
+  };
+  for (const Layout& c : layouts) expectLayout(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, ExerciseResultLayoutTest,
@@ -277,7 +319,7 @@ TEST_F(ExerciseResultOverlayTest, AsksTheTypesScriptAtOnceWithTheIndicator) {
   const std::int64_t id = seedResult(8);
   service().faults().add("zelftest.php", "get", {standin::FaultKind::Hold});
   open(std::to_string(id), 8);
-  EXPECT_EQ(app().nav().activePopup, "oefening");
+  EXPECT_EQ(app().nav().activePopup, mivara::ActivePopup::Oefening);
   EXPECT_EQ(app().nav().pageToGo, "prikbord");
   EXPECT_EQ(app().nav().pageTitle, "Zelftest");
   ASSERT_TRUE(person().waitForNetworkUntil(
@@ -292,8 +334,8 @@ TEST_F(ExerciseResultOverlayTest, AsksTheTypesScriptAtOnceWithTheIndicator) {
   EXPECT_EQ(sent[0].fields[1].first, "sessionid");
   EXPECT_EQ(sent[0].fields[2].first, "uniqueuserid");
   EXPECT_EQ(sent[0].fields[3], (std::pair<std::string, std::string>{"id", std::to_string(id)}));
-  EXPECT_TRUE(screen().showsText(SelfTestVerdict::scoreLine(21)));
-  EXPECT_TRUE(screen().showsText(SelfTestVerdict::kComplaints));
+  EXPECT_TRUE(screen().showsText("Jouw score op de CES-D test is: 21 punten"));
+  EXPECT_TRUE(screen().showsText(kComplaints));
 }
 
 TEST_F(ExerciseResultOverlayTest, TitlesEachTypeAndAsksNothingForAnotherType) {
@@ -363,7 +405,7 @@ TEST_F(ExerciseResultOverlayTest, NeverActsOnAnAnswerThatArrivesAfterItClosed) {
   ASSERT_TRUE(person().waitForNetworkUntil(
       [this] { return service().faults().heldCount("driepositievedingen.php", "get") == 1; }));
   ASSERT_TRUE(person().tapName("arrowback"));
-  EXPECT_EQ(app().nav().activePopup, "");
+  EXPECT_EQ(app().nav().activePopup, mivara::ActivePopup::None);
   wait(400);
   ASSERT_EQ(screen().overlay(), "");
   service().faults().release("driepositievedingen.php", "get");

@@ -22,10 +22,10 @@ using mivara::ExperienceWheel;
 using mivara::JijEnDeWereldScreen;
 using standin::FaultKind;
 
-constexpr const char* kSaved = "Opslagen / Je post is opgeslagen! / Ok";
+constexpr const char* kSaved = "Opgeslagen / Je post is opgeslagen! / Ok";
 constexpr const char* kNotSaved =
     "Fout / Je post kon niet worden opgeslagen, controleer je internetverbinding. / Ok";
-constexpr const char* kPosted = "Opslagen / Het bericht is op Facebook gepost! / Ok";
+constexpr const char* kPosted = "Opgeslagen / Het bericht is op Facebook gepost! / Ok";
 
 class ExperienceWheelTest : public testing::TestWithParam<engine::DeviceProfile> {
  protected:
@@ -44,10 +44,21 @@ class ExperienceWheelTest : public testing::TestWithParam<engine::DeviceProfile>
   // The middle of the wheel's touch area, on screen.
   double fingerX() { return 150; }
   double fingerY() { return 320 + s.topY(); }
+  // Frame by frame until the wheel neither glides nor snaps, at most ten seconds; the time
+  // that took.
+  double waitForRest() {
+    const double frame = s.harness.engine().loop().framePeriod();
+    double waited = 0;
+    while ((wheel().isGliding() || wheel().isSnapping()) && waited < 10000) {
+      s.wait(frame);
+      waited += frame;
+    }
+    return waited;
+  }
   // A drag so slow that nothing glides after it, then the snap.
   void slowDrag(double dy) {
     s.person().drag(fingerX(), fingerY(), fingerX(), fingerY() + dy, std::abs(dy) * 40);
-    s.wait(400);
+    waitForRest();
   }
   void fling(double dy) { s.person().drag(fingerX(), fingerY(), fingerX(), fingerY() + dy, 100); }
   // The entries whose drawn centre lies in the band, read from the display tree.
@@ -119,7 +130,9 @@ TEST_P(ExperienceWheelTest, SlowDragsEndOnTheEntryTheSnapGives) {
   s.wait(100);
   EXPECT_GT(wheel().columnY(), -380);
   EXPECT_LT(wheel().columnY(), -370);
-  s.wait(150);
+  // The snap's first step comes with the frame after the tap, its last a frame after its end.
+  const double frame = s.harness.engine().loop().framePeriod();
+  EXPECT_LE(100 + waitForRest(), ExperienceWheel::kSnapMs + 2 * frame);
   EXPECT_EQ(wheel().columnY(), -380);
   expectAtRestOn(3);
 
@@ -167,7 +180,7 @@ TEST_P(ExperienceWheelTest, TheWheelWrapsBothWays) {
   bool wrapped = false;
   for (int i = 0; i < 60 && !wrapped; ++i) {
     fling(-200);
-    s.wait(2000);
+    waitForRest();
     const int now = static_cast<int>(wheel().chosenEntry());
     expectAtRestOn(now);
     EXPECT_NE(now, last);

@@ -105,8 +105,8 @@ TEST_F(FeedPageTest, DrawsPageOneForFeedsOfEverySize) {
       EXPECT_EQ(feed().firstPublishDate(), builtAt);
       EXPECT_EQ(feed().lastPublishDate(), "");
     }
-    EXPECT_EQ(downloads("/uploads/profiel/thumb_marieke.jpg").size(),
-              static_cast<std::size_t>(c.postCards));
+    // One author's thumbnail is fetched once, however many cards show it.
+    EXPECT_EQ(downloads("/uploads/profiel/thumb_marieke.jpg").size(), c.postCards > 0 ? 1u : 0u);
     // The page is drawn: the loader rests and the page takes a drag again.
     EXPECT_EQ(feed().loader().image()->alpha(), 0);
     EXPECT_TRUE(feed().scroller().isAttached());

@@ -1,5 +1,6 @@
 // Paging the feed by gliding past its bottom on the virtual clock, the feed's scroller rules,
 // a page that fails, and photos kept only near the page in view.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,34 @@ class FeedPagingTest : public FeedTest {
     content().setY(y);
     person().drag(160, 300, 160, 280, 60);
     wait(2000);
+  }
+  // A call of the author's straight to the service, as from another phone; its answer's text.
+  std::string callAsAuthor(const std::string& script, const std::string& form) {
+    const std::string session = service().seed().openSession(author.id);
+    httplib::Client client("127.0.0.1", service().port());
+    auto answer = client.Post(
+        "/" + script, form + "&sessionid=" + session + "&uniqueuserid=" + author.uniqueuserid,
+        "application/x-www-form-urlencoded");
+    EXPECT_TRUE(answer && answer->status == 200);
+    return answer ? answer->body : std::string();
+  }
+  // Glides page after page into view until the feed holds every page there is.
+  void loadEveryPage() {
+    while (feed().pagesLoaded() < feed().pageCount()) {
+      const int loaded = feed().pagesLoaded();
+      scrollTo(feed().scroller().rangeBottom() + 150);
+      glideToBottom();
+      ASSERT_TRUE(person().waitForNetwork());
+      wait(500);
+      ASSERT_EQ(feed().pagesLoaded(), loaded + 1);
+    }
+  }
+  // The ids of every card on the wall, page by page, top to bottom.
+  std::vector<std::string> shownIds() {
+    std::vector<std::string> ids;
+    for (int page = 1; page <= feed().pageCount(); ++page)
+      for (const auto& card : feed().cards(page)) ids.push_back(card->postId());
+    return ids;
   }
   // The page slot's top in the page.
   double slotTop(int page) { return feed().slot(page)->y(); }
@@ -119,6 +148,52 @@ TEST_F(FeedPagingTest, LoadsAtMostTwentyPages) {
   wait(600);
   ASSERT_TRUE(person().waitForNetwork());
   EXPECT_EQ(pageRequests().size(), 20u);
+}
+
+// Thirty of 59 posts made within one second: each takes a second of its own at the service,
+// so the pages, which follow each other by whole seconds, bring every post, and each once.
+TEST_F(FeedPagingTest, PostsMadeWithinOneSecondAllShowOnceOnTheWall) {
+  seedPosts(29);
+  // Between the seeded posts of minutes 10 and 11 (older), so pages end inside them.
+  service().clock().setNow(serviceTime(10));
+  for (int i = 0; i < 30; ++i)
+    callAsAuthor("posts.php",
+                 "action=add&description=Snel" + std::to_string(i) + "&image=&privately=0");
+  service().clock().useRealTime();
+  launchSignedIn();
+  wall().newPostPoll().stop();
+  loadFirstPage();
+  ASSERT_EQ(feed().pageCount(), 3);
+  loadEveryPage();
+
+  const std::vector<std::string> ids = shownIds();
+  std::set<std::string> stored;
+  for (const auto& post : service().stored().posts()) stored.insert(std::to_string(post.id));
+  EXPECT_EQ(ids.size(), 59u);
+  EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()), stored);
+}
+
+// A page that begins with a post an earlier page brought already shows it no second time.
+TEST_F(FeedPagingTest, APostThatComesAgainOnTheNextPageShowsOnce) {
+  seedPosts(25);
+  launchSignedIn();
+  wall().newPostPoll().stop();
+  loadFirstPage();
+  ASSERT_EQ(feed().cards(1).size(), 20u);
+  // The next page as the service gives it after the 19th post: the 20th, then the five left.
+  const std::string repeating = callAsAuthor(
+      "posts.php", "action=get_moodwall&first_publish_date=&last_publish_date=" + serviceTime(18) +
+                       "&show_posts_friends_only=0");
+  service().faults().add("posts.php", "get_moodwall", {standin::FaultKind::Body, {}, 1, repeating});
+  glideToBottom();
+  ASSERT_TRUE(person().waitForNetwork());
+  wait(500);
+  ASSERT_EQ(feed().pagesLoaded(), 2);
+  EXPECT_EQ(feed().cards(2).size(), 5u);
+  const std::vector<std::string> ids = shownIds();
+  EXPECT_EQ(ids.size(), 25u);
+  EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 25u);
+  EXPECT_EQ(feed().lastPublishDate(), serviceTime(24));
 }
 
 // A page that fails is forgotten: the loader stops, the page takes a drag again, and the next

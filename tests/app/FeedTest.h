@@ -29,7 +29,8 @@ namespace mivaratest {
 class RecordingOverlay : public mivara::PlainScreen {
  public:
   RecordingOverlay(mivara::App& app, std::vector<engine::SceneParams>& opened)
-      : PlainScreen(app, overlayParams(mivara::PageToGoValue::Unchanged, true, true)),
+      : PlainScreen(
+            app, overlayParams(mivara::PageToGoValue::Unchanged, true, mivara::ActivePopup::Post)),
         opened_(opened) {}
 
  protected:

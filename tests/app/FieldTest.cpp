@@ -101,7 +101,7 @@ TEST_F(FieldTest, FollowerPausesWhileEditingAndAScreenLeftEarlyNeverStartsIt) {
   ASSERT_TRUE(s);
   wait(700);
   ASSERT_TRUE(harness.person().typeInto(0, "a"));
-  EXPECT_EQ(s->editingFlag(), 1);
+  EXPECT_TRUE(s->editingFlag());
   s->content().setY(-100);
   wait(100);
   EXPECT_EQ(field(s, 0).y(), 300);  // paused
@@ -191,7 +191,7 @@ TEST_F(FieldTest, GroupShiftMovesPageAndFieldsAndTheShieldTakesTheTouchThatEndsI
   s->content().setY(-20);
 
   ASSERT_TRUE(harness.person().typeInto(1, ""));
-  EXPECT_EQ(s->editingFlag(), 1);
+  EXPECT_TRUE(s->editingFlag());
   EXPECT_EQ(field(s, 1).text(), "");  // the placeholder goes
   EXPECT_EQ(field(s, 0).alpha(), 0);  // hidden at once
   EXPECT_TRUE(s->shield()->isArmed());
@@ -203,11 +203,11 @@ TEST_F(FieldTest, GroupShiftMovesPageAndFieldsAndTheShieldTakesTheTouchThatEndsI
 
   // A touch anywhere, on the menu button too, only ends editing.
   harness.person().tap(20, 20);
-  EXPECT_EQ(s->editingFlag(), 0);
+  EXPECT_FALSE(s->editingFlag());
   EXPECT_FALSE(s->shield()->isArmed());
   EXPECT_EQ(harness.screen().focusedField(), nullptr);
   EXPECT_EQ(field(s, 1).text(), "Een ...");  // an empty field gets it back
-  EXPECT_EQ(app().navigation().menuFlag(), 0);
+  EXPECT_FALSE(app().navigation().menuFlag());
   wait(200);
   frame();
   EXPECT_EQ(s->content().y(), -20);  // where the group stood when editing began
@@ -215,7 +215,7 @@ TEST_F(FieldTest, GroupShiftMovesPageAndFieldsAndTheShieldTakesTheTouchThatEndsI
   EXPECT_EQ(field(s, 1).y(), 380);
   // The shield no longer listens: the menu button works again.
   harness.person().tap(20, 20);
-  EXPECT_EQ(app().navigation().menuFlag(), 1);
+  EXPECT_TRUE(app().navigation().menuFlag());
 }
 
 TEST_F(FieldTest, ObjectShiftMovesThePageObjectsThatKeepTheirPlace) {

@@ -31,7 +31,7 @@ TEST_F(FrameTest, LaysOutBackgroundPageTabsHeaderAndShieldInThatOrder) {
   auto params = tabbed();
   params.shield = mivara::ShieldKind::OwnHandler;
   define("proef", params, pageOf(300));
-  app().nav().resumeNewPost = 1;
+  app().nav().resumeNewPost = true;
   FrameTestScreen* s = open("proef");
   ASSERT_TRUE(s);
 
@@ -39,7 +39,7 @@ TEST_F(FrameTest, LaysOutBackgroundPageTabsHeaderAndShieldInThatOrder) {
                                                              "header", "EditingShield"}));
   EXPECT_EQ(app().nav().pageToGo, "proef");
   EXPECT_EQ(app().nav().pageTitle, "Proef");
-  EXPECT_EQ(app().nav().resumeNewPost, 0);
+  EXPECT_FALSE(app().nav().resumeNewPost);
 
   const engine::Group& header = *s->header();
   EXPECT_EQ(header.x(), app().geometry().leftX);
@@ -100,7 +100,7 @@ TEST_F(FrameTest, OverlayHeaderCarriesTheBackArrowAndAScreenWithoutTitleDrawsNon
                         {mivara::PageToGoValue::Prikbord, "prikbord"},
                         {mivara::PageToGoValue::OwnId, "kaal"}};
   for (const Case& c : cases) {
-    auto params = mivara::PlainScreen::overlayParams(c.pageToGo, true, false);
+    auto params = mivara::PlainScreen::overlayParams(c.pageToGo, true, mivara::ActivePopup::None);
     define("kaal", params);
     app().nav().pageToGo = "voor";
     app().nav().pageTitle = "oud";
@@ -217,12 +217,12 @@ TEST_F(FrameTest, OverlayHandlersHearOnlyWhileTheScreenIsBuiltAndTheBackArrowClo
   ASSERT_TRUE(s);
   scenes().showOverlay("post", {}, true, engine::SceneEffect::FromRight, 300);
   EXPECT_EQ(s->overlaysOpened, 1);
-  EXPECT_EQ(app().nav().activePopup, "post");
+  EXPECT_EQ(app().nav().activePopup, mivara::ActivePopup::Post);
   wait(300);
   ASSERT_TRUE(harness.person().tapName("arrowback"));
   wait(399);
   EXPECT_EQ(s->overlaysClosed, 0);
-  EXPECT_EQ(app().nav().activePopup, "");  // left at the start of its slide
+  EXPECT_EQ(app().nav().activePopup, mivara::ActivePopup::None);  // left at the start of its slide
   wait(1);
   EXPECT_EQ(s->overlaysClosed, 1);
   EXPECT_EQ(harness.screen().overlay(), "");

@@ -119,7 +119,7 @@ TEST_F(HelpendeGedachtenTest, TheFrameIsSetForReadingAndTheMenuButtonWorksThroug
 
   ASSERT_TRUE(run.person().tapName("button_menu"));
   run.person().wait(300);
-  EXPECT_EQ(run.app().navigation().menuFlag(), 1);
+  EXPECT_TRUE(run.app().navigation().menuFlag());
 }
 
 TEST_F(HelpendeGedachtenTest, OpslaanSendsTheFlagAndConfirmsWhereTheResultStands) {

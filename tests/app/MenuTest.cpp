@@ -165,7 +165,7 @@ TEST_F(MenuTest, ADragThatStartsOnARowOpensNothing) {
   harness.person().drag(140, 400, 140, 250, 300);
   wait(1500);
   EXPECT_EQ(harness.screen().scene(), "profiel");
-  EXPECT_EQ(app().navigation().menuFlag(), 1);
+  EXPECT_TRUE(app().navigation().menuFlag());
   EXPECT_LT(column().y(), 0);  // the column moved instead
 }
 
@@ -234,7 +234,7 @@ TEST_F(MenuTest, AfmeldenAsksFirstThenSignsOffAndOpensProfiel) {
   ASSERT_TRUE(harness.person().pressAlertButton("Nee"));
   wait(1);
   EXPECT_EQ(menu().twin("menuButton20")->alpha(), 0);
-  EXPECT_EQ(app().navigation().menuFlag(), 1);
+  EXPECT_TRUE(app().navigation().menuFlag());
   EXPECT_EQ(app().profiel().profiel_Aangemeld, 1);
   EXPECT_EQ(harness.screen().scene(), "moodwall");
 
@@ -245,7 +245,7 @@ TEST_F(MenuTest, AfmeldenAsksFirstThenSignsOffAndOpensProfiel) {
   EXPECT_EQ(app().profiel().profiel_SessieId, "");
   EXPECT_EQ(harness.storeRows("SELECT isActive FROM users"),
             (std::vector<std::vector<std::string>>{{"0"}}));
-  EXPECT_EQ(app().navigation().menuFlag(), 0);
+  EXPECT_FALSE(app().navigation().menuFlag());
   EXPECT_EQ(column().y(), 0);
   EXPECT_EQ(menu().twin("menuButton4")->alpha(), 1);
   wait(298);

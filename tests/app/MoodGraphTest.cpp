@@ -123,9 +123,9 @@ TEST_P(MoodGraphTest, DrawsOneBarPerEntryOnTheBaseLineAndScrollsWithinTheStrip) 
   };
   const std::vector<Mood> fortyMoods = moods(40);
   const Case cases[] = {
-      {"no entries", {}, false, true, 430},
+      {"no entries", {}, false, true, MoodGraph::kNoticeWidth},
       {"one entry", moods(1), false, false, 30},
-      {"eight that fit", moods(8), false, false, 254},
+      {"eight, the last under the axis until dragged", moods(8), false, false, 275},
       {"forty that scroll", fortyMoods, false, false, 1278},
       {"a score as a text of digits",
        {{7, "Rustig", "2024-03-05", 7, "05/03", "05-03-2024"}},
@@ -188,7 +188,7 @@ TEST_P(MoodGraphTest, DrawsOneBarPerEntryOnTheBaseLineAndScrollsWithinTheStrip) 
     EXPECT_EQ(graph().labelNoData() != nullptr, c.notice);
     if (c.notice) {
       EXPECT_EQ(graph().labelNoData()->text(), "Er zijn nog geen gegevens beschikbaar");
-      EXPECT_EQ(graph().labelNoData()->x(), 35);
+      EXPECT_EQ(graph().labelNoData()->x(), MoodGraph::kNoticeX);
       EXPECT_EQ(graph().labelNoData()->y(), 110);
     }
 
@@ -206,7 +206,7 @@ TEST_P(MoodGraphTest, DrawsOneBarPerEntryOnTheBaseLineAndScrollsWithinTheStrip) 
         EXPECT_EQ(popup.title().text(), "Jouw stemming op " + m.datum);
         EXPECT_EQ(popup.score().text(), std::to_string(m.score));
         EXPECT_EQ(popup.circumstances().text(), m.description);
-        EXPECT_EQ(popup.group()->contentBounds().xMin, 40);
+        EXPECT_EQ(popup.group()->contentBounds().xMin, MoodGraph::kPopupX);
         EXPECT_NEAR(popup.group()->contentBounds().yMax, topY() + 350, 1e-9);
         EXPECT_EQ(rgb(*tapped->rect->fill()), kBlue);
         if (closeByTouchingTheGraph) {
@@ -284,6 +284,72 @@ TEST_P(MoodGraphTest, AtTheFarEndTheLastBarStandsClearOfTheAxis) {
   ASSERT_EQ(graph().scroller()->offset(), 638 - 215);
   EXPECT_EQ(graph().bars().back().rect->contentBounds().xMin, 75);
 }
+
+// What the graph shows lies whole in its window, between the axis strip and the right mask and
+// inside the frame: the popup with a long text, which ends at the panel with "…"; the notice,
+// also after drags both ways; and the last bar, brought into sight by a drag.
+class MoodGraphWindowTest : public MoodGraphTest {
+ protected:
+  void expectInWindow(const engine::Bounds& b) {
+    // Between the axis strip and the right mask.
+    EXPECT_GE(b.xMin, 55);
+    EXPECT_LE(b.xMax, 300);
+    EXPECT_GE(b.yMin, topY() + 90);
+    EXPECT_LE(b.yMax, topY() + 90 + 341);
+  }
+  // A text's drawn box, not its layout box.
+  static engine::Bounds drawn(const engine::TextObject& text) {
+    const engine::Bounds b = text.contentBounds();
+    return {b.xMin, b.yMin, b.xMin + text.measuredWidth(), b.yMin + text.measuredHeight()};
+  }
+};
+
+TEST_P(MoodGraphWindowTest, KeepsThePopupTheNoticeAndTheLastBarWholeInTheWindow) {
+  // As long as the circumstances box takes: 250 bytes.
+  std::string longText;
+  while (longText.size() < 240) longText += "Lang gewacht in het ziekenhuis, daarna gewandeld. ";
+  longText.resize(250);
+  std::vector<Mood> stored = moods(8);
+  stored[0].description = longText;
+  signInWith(stored);
+  openGraph();
+  tapMiddleOf(*graph().bars()[0].rect);
+  waitForAnimation(MoodPopup::kFadeMs);
+  const MoodPopup& popup = graph().popup();
+  ASSERT_EQ(popup.group()->alpha(), 1);
+  const engine::Bounds panel = popup.group()->contentBounds();
+  {
+    SCOPED_TRACE("the popup");
+    expectInWindow(panel);
+  }
+  EXPECT_EQ(popup.circumstances().text(), longText);
+  const engine::Bounds text = drawn(popup.circumstances());
+  EXPECT_LE(text.xMax, panel.xMax);
+  EXPECT_LE(text.yMax, panel.yMax - 2);
+  const std::string shown = popup.circumstances().layout()->shownText();
+  EXPECT_EQ(shown.substr(shown.size() - 3), "…") << shown;
+  person().tap(150, topY() + 410);
+  waitForAnimation(MoodPopup::kFadeMs);
+
+  // The eighth bar lies half under the axis until a drag brings it whole into the window.
+  flick(60, 310);
+  SCOPED_TRACE("the last bar");
+  expectInWindow(graph().bars().back().rect->contentBounds());
+
+  signInWith({});
+  openGraph();
+  ASSERT_NE(graph().labelNoData(), nullptr);
+  for (const auto& [from, to] : {std::pair{0.0, 0.0}, {60.0, 310.0}, {290.0, 40.0}}) {
+    SCOPED_TRACE("the notice after a drag from " + std::to_string(from));
+    if (from != to) flick(from, to);
+    expectInWindow(drawn(*graph().labelNoData()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MoodGraphWindowTest,
+                         testing::Values(DeviceProfiles::desktop(), DeviceProfiles::tallIPhone(),
+                                         DeviceProfiles::iPad()),
+                         moodmeterDeviceName);
 
 // Each build of the tab asks again; an answer drawn into a page that is no longer shown, or into
 // an older build of the graph, draws nothing; only the indicator goes.

@@ -63,7 +63,7 @@ class MoodmeterEntryTest : public MoodmeterTest {
   std::vector<std::pair<double, double>> movingObjects() {
     std::vector<std::pair<double, double>> out;
     for (const auto& child : meter().content().group()->children())
-      if (child->hasNumber("yOrigineel")) out.emplace_back(child->y(), child->number("yOrigineel"));
+      if (child->hasYOrigineel()) out.emplace_back(child->y(), child->yOrigineel());
     return out;
   }
 };
@@ -176,7 +176,7 @@ TEST_P(MoodmeterEntryTest, TheBoxShiftsUpBy210AndComesBackWhenTheShieldIsTouched
   tapBox();
   EXPECT_EQ(meter().content().y(), 0);
   EXPECT_EQ(box().text(), "");
-  EXPECT_EQ(meter().editingFlag(), 1);
+  EXPECT_TRUE(meter().editingFlag());
   waitForAnimation(200);
   EXPECT_DOUBLE_EQ(box().y(), topY() + 135);
   for (const auto& [y, origin] : movingObjects())
@@ -186,7 +186,7 @@ TEST_P(MoodmeterEntryTest, TheBoxShiftsUpBy210AndComesBackWhenTheShieldIsTouched
   // The shield takes the touch: the tab beneath it is not chosen.
   ASSERT_TRUE(person().tapName("introductie"));
   EXPECT_EQ(screen().focusedField(), nullptr);
-  EXPECT_EQ(meter().editingFlag(), 0);
+  EXPECT_FALSE(meter().editingFlag());
   waitForAnimation(200);
   EXPECT_EQ(meter().currentTab(), MoodmeterScreen::kEntryTab);
   EXPECT_EQ(box().y(), boxY);
@@ -242,7 +242,7 @@ TEST_P(MoodmeterEntryTest, SignedOutEditingAsksToSignInAndMovesNothing) {
   wait(0);
   EXPECT_EQ(screen().focusedField(), nullptr);
   touchShield();
-  EXPECT_EQ(meter().editingFlag(), 0);
+  EXPECT_FALSE(meter().editingFlag());
   EXPECT_EQ(box().y(), topY() + MoodmeterScreen::kBoxY);
   EXPECT_EQ(box().text(), MoodmeterScreen::kPlaceholder);
 }

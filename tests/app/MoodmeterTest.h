@@ -15,6 +15,7 @@
 #include "app/navigation/Navigation.h"
 #include "exercises/mood/MoodmeterScreen.h"
 #include "support/AppHarness.h"
+#include "support/SignedInStart.h"
 
 namespace mivaratest {
 
@@ -29,14 +30,9 @@ class MoodmeterTest : public testing::TestWithParam<engine::DeviceProfile> {
   static constexpr double kFrameMs = 1000.0 / 30;
 
   void SetUp() override {
-    harness.launch();
-    ASSERT_TRUE(person().waitForNetwork());
-    wait(1000);
+    ASSERT_TRUE(launchToSignIn(harness));
     user = signInNewMember("mira");
-    app().navigation().menuLoadScene(mivara::MoodmeterScreen::kId);
-    wait(350 + 500);
-    ASSERT_EQ(screen().scene(), mivara::MoodmeterScreen::kId) << screen().describe();
-    service().requests().clear();
+    ASSERT_TRUE(openFromMenu(harness, mivara::MoodmeterScreen::kId));
   }
 
   // A new member with a session of the service, signed in as a session check leaves it.

@@ -275,11 +275,11 @@ TEST_F(MoodwallTest, OpensWhatACardStandsFor) {
   wait(300);
   ASSERT_EQ(openedPosts.size(), 1u);
   EXPECT_EQ(openedPosts[0].at("postId"), std::to_string(ids[0]));
-  EXPECT_EQ(app().nav().activePopup, "post");
+  EXPECT_EQ(app().nav().activePopup, mivara::ActivePopup::Post);
   harness().engine().scenes().hideOverlay();
   wait(0);
   EXPECT_EQ(screen().overlay(), "");
-  EXPECT_EQ(app().nav().activePopup, "");
+  EXPECT_EQ(app().nav().activePopup, mivara::ActivePopup::None);
 
   // The exercise post: a tap on its name, outside the picture area, opens the exercise.
   ASSERT_TRUE(person().tapText("Marieke"));

@@ -72,7 +72,7 @@ TEST_F(NavigationTest, TheRowOfTheScreenShownClosesTheMenuAndOpensNothing) {
   navigation().showMenu();
   wait(200);
   navigation().menuLoadScene("moodwall");
-  EXPECT_EQ(navigation().menuFlag(), 0);
+  EXPECT_FALSE(navigation().menuFlag());
   wait(1000);
   EXPECT_EQ(harness.screen().scene(), "moodwall");
   EXPECT_EQ(scenes().builtScene("moodwall"), shown);
@@ -102,11 +102,11 @@ TEST_F(NavigationTest, TheMenuButtonClosesAnOpenOrOpeningMenu) {
   for (double after : {100.0, 200.0}) {
     SCOPED_TRACE(after);
     ASSERT_TRUE(harness.person().tapName("button_menu"));
-    EXPECT_EQ(navigation().menuFlag(), 1);
+    EXPECT_TRUE(navigation().menuFlag());
     wait(after);
     EXPECT_GT(layerX(), 0);
     ASSERT_TRUE(harness.person().tapName("button_menu"));
-    EXPECT_EQ(navigation().menuFlag(), 0);
+    EXPECT_FALSE(navigation().menuFlag());
     wait(200);
     frame();
     EXPECT_EQ(layerX(), 0);
@@ -186,14 +186,14 @@ TEST_P(MenuInterruptionTest, EverythingEndsWhereTheMenuFlagSays) {
       } else if (std::string(s.tap) == "moodtest row") {
         // The part of the "Moodtest" row that the opening column shows so far.
         harness.person().tap(15, app().geometry().topY + 176 + 22);
-        ASSERT_EQ(navigation().menuFlag(), 0);
+        ASSERT_FALSE(navigation().menuFlag());
       } else {
         ASSERT_TRUE(harness.person().tapText(s.tap)) << harness.screen().describe();
       }
       wait(s.waitAfter);
     }
     wait(2000);
-    EXPECT_EQ(navigation().menuFlag(), 0);
+    EXPECT_FALSE(navigation().menuFlag());
     EXPECT_EQ(layerX(), 0);
     EXPECT_EQ(app().menuGroup()->x(), app().geometry().leftX - 280);
     EXPECT_EQ(app().menuGroup()->y(), app().geometry().topY);

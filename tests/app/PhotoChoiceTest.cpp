@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <turbojpeg.h>
 
 #include <cmath>
 #include <filesystem>
@@ -184,6 +185,62 @@ TEST(PhotoChoiceTest, EveryAnswerOfTheAlertMakesANewNameAndOnlyAPictureOpensTheO
     }
     EXPECT_EQ(s.screen().overlay(), "");
     EXPECT_TRUE(s.screen().findName("profiel_geenfoto"));
+  }
+}
+
+// A JPEG written by the library from raw pixels: grey (one byte a pixel) or CMYK (four, each
+// ink inverted as editors store it).
+fs::path writeRawJpeg(const fs::path& file, int w, int h, bool cmyk, bool endMarker = true) {
+  fs::create_directories(file.parent_path());
+  const int channels = cmyk ? 4 : 1;
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * h * channels, 200);
+  tjhandle tj = tjInitCompress();
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  tjCompress2(tj, pixels.data(), w, w * channels, h, cmyk ? TJPF_CMYK : TJPF_GRAY, &out, &size,
+              cmyk ? TJSAMP_444 : TJSAMP_GRAY, 80, 0);
+  // Without its end marker, as some cameras leave it.
+  if (!endMarker) size -= 2;
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(out), size);
+  tjFree(out);
+  tjDestroy(tj);
+  return file;
+}
+
+// Photos from the library that a camera or an editor makes: each opens the crop view, and
+// one that still cannot be used says so.
+TEST(PhotoChoiceTest, LargeCmykAndUnendedJpegsOpenTheCropAndABrokenOneSaysSo) {
+  CropSession s;
+  const fs::path dir = s.harness.documentsDir().parent_path() / "bron";
+  struct Case {
+    const char* what;
+    fs::path file;
+    bool opensCrop;
+  };
+  const fs::path cut = writeRawJpeg(dir / "afgebroken.jpg", 64, 64, false);
+  fs::resize_file(cut, fs::file_size(cut) / 2);
+  const Case cases[] = {
+      {"48 megapixels", writeRawJpeg(dir / "groot.jpg", 8000, 6000, false), true},
+      {"CMYK", writeRawJpeg(dir / "cmyk.jpg", 400, 300, true), true},
+      {"no end marker", writeRawJpeg(dir / "zonder_eind.jpg", 400, 300, false, false), true},
+      {"cut in half", cut, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.person().wait(1000);  // a new name
+    ASSERT_TRUE(s.openChoice());
+    ASSERT_TRUE(s.person().deliverPhoto(c.file));
+    if (c.opensCrop) {
+      EXPECT_EQ(s.screen().overlay(), "changepicture");
+      EXPECT_FALSE(s.screen().alert());
+      ASSERT_TRUE(s.person().tapName("buttons/annuleren"));
+      s.person().wait(1000);
+    } else {
+      EXPECT_EQ(s.screen().overlay(), "");
+      EXPECT_EQ(s.screen().alertLine(),
+                "Fout / Deze foto kan niet worden gebruikt. Kies een andere foto. / OK");
+      ASSERT_TRUE(s.person().pressAlertButton("OK"));
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "PlainPhoto.h"
 #include "app/state/ScreenIds.h"
 #include "engine/backends/headless/HeadlessFacebook.h"
+#include "support/SignedInStart.h"
 
 namespace mivaratest {
 namespace {
@@ -21,7 +22,7 @@ using mivara::PostComposerSave;
 using standin::Fault;
 using standin::FaultKind;
 
-constexpr const char* kStored = "Opslagen / Je post is opgeslagen! / Ok";
+constexpr const char* kStored = "Opgeslagen / Je post is opgeslagen! / Ok";
 constexpr const char* kNothing = "Fout / Vul een tekst in of kies een foto / Ok";
 constexpr const char* kNotStored =
     "Fout / Je post kon niet worden opgeslagen, controleer je internetverbinding. / Ok";
@@ -75,7 +76,7 @@ class PostComposerTest : public FeedTest {
   std::string choose(const fs::path& picture, bool keep = true) {
     EXPECT_TRUE(person().tapName("composerKiesFoto"));
     EXPECT_TRUE(person().pressAlertButton("Choose from library"));
-    EXPECT_EQ(app().nav().resumeNewPost, 1);
+    EXPECT_TRUE(app().nav().resumeNewPost);
     const std::string name = harness().photos().pendingName();
     EXPECT_TRUE(person().deliverPhoto(picture));
     EXPECT_EQ(screen().overlay(), "changepicture");
@@ -169,6 +170,70 @@ TEST_P(PostComposerFrameTest, SlidesDownWithItsBoxAndBackForgettingTextAndPhoto)
   EXPECT_TRUE(adds().empty());
 }
 
+// A stored post whose photo did not arrive keeps its text and its visibility: while only the
+// photo is still to go, the box and the switch take no change and look it, so the retry that
+// sends the photo alone never drops a correction. Another photo makes it a new post, free again.
+TEST_P(PostComposerFrameTest, WhileOnlyThePhotoWaitsTheTextAndSwitchCannotChange) {
+  openWall({GetParam()});
+  openComposer();
+  write("Bloemen van mijn zus");
+  const std::string first = choose(photo("bloemen", 0.9, 0.3, 0.5));
+  ASSERT_FALSE(composer().keepsToOwnBoard());
+  const engine::Color typed = box().textColor();
+  service().faults().add("upload.php", "posts", {FaultKind::ServerError});
+  pressAndWait();
+  EXPECT_EQ(alertText(), alertOf("Fout", PostComposerSave::kPhotoNotSent));
+  ASSERT_TRUE(person().pressAlertButton("Ok"));
+  const auto stored = service().stored().posts().back();
+  EXPECT_EQ(stored.description, "Bloemen van mijn zus");
+  EXPECT_FALSE(stored.privately);
+
+  ASSERT_TRUE(screen().findName("visibilitySwitch"));
+  EXPECT_FALSE(box().isEditable());
+  EXPECT_NE(box().textColor().r, typed.r);
+  EXPECT_LT(screen().findName("visibilitySwitch")->alpha, 1);
+  tapBox();
+  EXPECT_FALSE(person().type(" en mijn moeder"));
+  ASSERT_TRUE(person().tapName("visibilitySwitch"));
+  EXPECT_FALSE(composer().keepsToOwnBoard());
+  EXPECT_EQ(box().text(), "Bloemen van mijn zus");
+
+  // The press sends the photo alone, and what is told matches what the wall holds.
+  service().requests().clear();
+  pressAndWait();
+  EXPECT_EQ(alertText(), kStored);
+  EXPECT_TRUE(adds().empty());
+  ASSERT_EQ(uploads().size(), 1u);
+  EXPECT_EQ(uploads()[0].field("filename"), first);
+  ASSERT_TRUE(person().pressAlertButton("Ok"));
+  expectClosedAndEmpty();
+  EXPECT_TRUE(box().isEditable());
+
+  // Another photo chosen after a failed upload is a new post, with what the user sets now.
+  openComposer();
+  write("Een nieuwe dag");
+  choose(photo("wolken", 0.6, 0.6, 0.7));
+  service().faults().add("upload.php", "posts", {FaultKind::ServerError});
+  pressAndWait();
+  ASSERT_TRUE(person().pressAlertButton("Ok"));
+  EXPECT_FALSE(box().isEditable());
+  wait(1000);
+  const std::string third = choose(photo("zon", 0.9, 0.8, 0.2));
+  EXPECT_TRUE(box().isEditable());
+  EXPECT_EQ(box().textColor().r, typed.r);
+  EXPECT_EQ(screen().findName("visibilitySwitch")->alpha, 1);
+  box().setText("");
+  write("Toch liever de zon");
+  ASSERT_TRUE(person().tapName("visibilitySwitch"));
+  service().requests().clear();
+  pressAndWait();
+  EXPECT_EQ(alertText(), kStored);
+  ASSERT_EQ(adds().size(), 1u);
+  EXPECT_EQ(adds()[0].field("description"), "Toch liever de zon");
+  EXPECT_EQ(adds()[0].field("privately"), "1");
+  EXPECT_EQ(adds()[0].field("image"), third);
+}
+
 // Text only, photo only, both and neither, kept to the own board or not: what "add" carries in
 // its order, the upload after it, what the user is told, and the composer closed with the
 // banner in after every stored post.
@@ -197,7 +262,8 @@ TEST_F(PostComposerTest, SendsTheTextThePhotoOrBothAndRefusesNeither) {
     if (composer().keepsToOwnBoard() != c.onlyMe) {
       ASSERT_TRUE(person().tapName("visibilitySwitch"));
     }
-    service().requests().clear();
+    // The crop overlay's close asks the wall for its totals: that answer comes first.
+    ASSERT_TRUE(clearRequestLog(harness()));
     const auto posts = service().stored().posts().size();
     pressAndWait();
 
@@ -261,7 +327,7 @@ TEST_F(PostComposerTest, APostNotStoredLeavesTheComposerOpenWithItsTextAndPhoto)
     SCOPED_TRACE(c.what);
     const auto posts = service().stored().posts().size();
     service().faults().add("posts.php", "add", c.fault);
-    service().requests().clear();
+    ASSERT_TRUE(clearRequestLog(harness()));
     pressAndWait();
     EXPECT_EQ(alertText(), c.alert);
     EXPECT_FALSE(screen().indicatorShown());
@@ -328,6 +394,65 @@ TEST_F(PostComposerTest, TheIndicatorLastsUntilTheUploadAndASecondPressSendsNoth
   EXPECT_EQ(uploads().size(), 1u);
 }
 
+// The answer to a post whose composer was closed while it was being stored still confirms it
+// and brings the banner, but leaves alone the next post the user has begun meanwhile: neither
+// its text nor its photo, nor (where the first photo did not arrive) its freedom to change.
+TEST_F(PostComposerTest, AnAnswerToAClosedComposerLeavesTheNextPostAsItIs) {
+  struct Case {
+    const char* what;
+    bool withPhoto;
+    bool uploadFails;
+    std::string alert;
+  };
+  const Case cases[] = {
+      {"text only", false, false, kStored},
+      {"with a photo", true, false, kStored},
+      {"with a photo that did not arrive", true, true,
+       alertOf("Fout", PostComposerSave::kPhotoNotSentAfterClosing)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    openWall();
+    openComposer();
+    write("De eerste post");
+    if (c.withPhoto) choose(photo("eerste", 0.2, 0.4, 0.9));
+    if (c.uploadFails) service().faults().add("upload.php", "posts", {FaultKind::ServerError});
+    service().faults().add("posts.php", "add", Fault{FaultKind::Hold});
+    press();
+    ASSERT_TRUE(person().waitForNetworkUntil(
+        [&] { return service().faults().heldCount("posts.php", "add") == 1; }));
+    ASSERT_TRUE(person().tapName("composerBack"));
+    expectClosedAndEmpty();
+    openComposer();
+    wait(1000);
+    const std::string second = choose(photo("tweede", 0.9, 0.6, 0.1));
+    tapBox();
+    ASSERT_TRUE(person().type("Half af"));
+
+    service().faults().release("posts.php", "add");
+    ASSERT_TRUE(person().waitForNetwork());
+    wait(PostComposer::kSlideMs + 40);
+    EXPECT_EQ(alertText(), c.alert);
+    ASSERT_EQ(service().stored().posts().back().description, "De eerste post");
+    // The banner comes for a post that is whole on the wall.
+    EXPECT_EQ(bannerY(), topY() + (c.uploadFails ? mivara::NewPostsBanner::kRestY
+                                                 : mivara::NewPostsBanner::kShownY));
+    ASSERT_TRUE(person().pressAlertButton("Ok"));
+    EXPECT_TRUE(isShownOpen());
+    EXPECT_EQ(preview(), second);
+    EXPECT_FALSE(composer().holdsStoredPost());
+    ASSERT_TRUE(person().type(" maar bijna"));
+    EXPECT_EQ(box().text(), "Half af maar bijna");
+    endTyping();
+    service().requests().clear();
+    pressAndWait();
+    EXPECT_EQ(alertText(), kStored);
+    ASSERT_EQ(adds().size(), 1u);
+    EXPECT_EQ(adds()[0].field("description"), "Half af maar bijna");
+    EXPECT_EQ(adds()[0].field("image"), second);
+  }
+}
+
 // A text of 250 bytes stays whole; what is typed beyond it is cut off, never inside a
 // character.
 TEST_F(PostComposerTest, TheTextKeepsItsFirst250Bytes) {
@@ -390,9 +515,9 @@ TEST_F(PostComposerTest, TheFacebookStepPostsTheTextAndPhotoOrSaysThePostIsStore
       {"Graph error", std::nullopt, engine::FacebookLogin::LoggedIn, true, false,
        alertOf("Fout", PostComposerSave::kNotPosted), "me/feed"},
       {"posted without photo", std::nullopt, engine::FacebookLogin::LoggedIn, false, false,
-       alertOf("Opslagen", PostComposerSave::kStoredAndPosted), "me/feed"},
+       alertOf("Opgeslagen", PostComposerSave::kStoredAndPosted), "me/feed"},
       {"posted with photo", std::nullopt, engine::FacebookLogin::LoggedIn, false, true,
-       alertOf("Opslagen", PostComposerSave::kStoredAndPosted), "me/photos"},
+       alertOf("Opgeslagen", PostComposerSave::kStoredAndPosted), "me/photos"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

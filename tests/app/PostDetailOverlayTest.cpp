@@ -16,7 +16,7 @@ TEST_F(FeedTest, ATapOnAPlainPostOpensItsDetail) {
   person().tap(160, 60 + 120);
   wait(400 + 300);
   ASSERT_EQ(screen().overlay(), "post");
-  EXPECT_EQ(app().nav().activePopup, "post");
+  EXPECT_EQ(app().nav().activePopup, mivara::ActivePopup::Post);
   EXPECT_EQ(app().nav().pageTitle, "");
   wait(800);
   ASSERT_TRUE(person().waitForNetwork());
@@ -24,7 +24,7 @@ TEST_F(FeedTest, ATapOnAPlainPostOpensItsDetail) {
   EXPECT_TRUE(screen().showsText("Reageer op Marieke:"));
   EXPECT_TRUE(screen().showsText("Bericht 1"));
   ASSERT_TRUE(person().tapName("arrowback"));
-  EXPECT_EQ(app().nav().activePopup, "");
+  EXPECT_EQ(app().nav().activePopup, mivara::ActivePopup::None);
   wait(400);
   EXPECT_EQ(screen().overlay(), "");
   EXPECT_EQ(screen().scene(), "moodwall");
@@ -49,7 +49,7 @@ TEST_F(PostDetailOverlayTest, AsksForNothingWhenClosedBeforeTheDetailIsAskedFor)
   ASSERT_TRUE(person().waitForNetwork());
   EXPECT_TRUE(calls("posts.php", "get_detail").empty());
   EXPECT_EQ(screen().overlay(), "");
-  EXPECT_EQ(app().nav().activePopup, "");
+  EXPECT_EQ(app().nav().activePopup, mivara::ActivePopup::None);
 }
 
 TEST_F(PostDetailOverlayTest, NeverActsOnADetailThatArrivesAfterItClosed) {
@@ -95,7 +95,7 @@ TEST_F(PostDetailOverlayTest, ShiftsTheReactionBoxWhileItIsEditedAndCutsItAt250B
   // Editing clears the placeholder and brings the box to y 140 with the page.
   ASSERT_TRUE(person().typeInto(reactionBoxIndex(), std::string(130, 'a') + std::string(70, 'b')));
   wait(250);
-  EXPECT_EQ(detail().editingFlag(), 1);
+  EXPECT_TRUE(detail().editingFlag());
   EXPECT_EQ(box.field->y(), 140);
   EXPECT_EQ(detail().content().y(), 140 - box.yOrigineel);
   ASSERT_TRUE(person().type(std::string(60, 'c') + "é"));
@@ -105,7 +105,7 @@ TEST_F(PostDetailOverlayTest, ShiftsTheReactionBoxWhileItIsEditedAndCutsItAt250B
   // A touch anywhere ends it: the page and the box go back where they were.
   person().tap(300, 500);
   wait(250);
-  EXPECT_EQ(detail().editingFlag(), 0);
+  EXPECT_FALSE(detail().editingFlag());
   EXPECT_EQ(detail().content().y(), pageY);
   EXPECT_EQ(box.field->y(), 300);
   EXPECT_EQ(box.field->text().size(), 250u);

@@ -30,7 +30,7 @@ class PostDetailReactTest : public PostDetailTest {
     wait(200);
     person().tap(300, 100);
     wait(200);
-    ASSERT_EQ(detail().editingFlag(), 0);
+    ASSERT_FALSE(detail().editingFlag());
   }
   std::size_t rows() { return page().reactions().rows()->size(); }
 
@@ -82,6 +82,35 @@ TEST_F(PostDetailReactTest, RefusesAnEmptyFormAndSendsKindsAlone) {
   ASSERT_EQ(rows(), 2u);
   EXPECT_TRUE(screen().showsText("Wat een mijlpaal!"));
   EXPECT_TRUE(screen().showsText("sanne"));
+}
+
+// While a reaction is on its way its box takes no typing, so nothing typed then is lost; the
+// answer puts the placeholder back, and the next reaction starts from an empty box.
+TEST_F(PostDetailReactTest, TheBoxIsReadOnlyWhileItsReactionIsSent) {
+  write("Heel veel sterkte");
+  service().faults().add("posts_reactions.php", "add", {standin::FaultKind::Hold});
+  ASSERT_TRUE(person().tapName("button_plaatsen"));
+  ASSERT_TRUE(person().waitForNetworkUntil(
+      [this] { return service().faults().heldCount("posts_reactions.php", "add") == 1; }));
+  EXPECT_FALSE(detail().reactionBox().field->isEditable());
+  EXPECT_FALSE(person().typeInto(reactionBoxIndex(), " en een knuffel"));
+  EXPECT_EQ(detail().editingFlag(), 0);
+  EXPECT_EQ(boxText(), "Heel veel sterkte");
+
+  service().faults().release("posts_reactions.php", "add");
+  ASSERT_TRUE(person().waitForNetwork());
+  wait(0);
+  EXPECT_EQ(alertText(), "Opgeslagen / Het bericht is opgeslagen.");
+  ASSERT_TRUE(person().pressAlertButton("OK"));
+  EXPECT_EQ(boxText(), "Jouw reactie ...");
+  EXPECT_TRUE(detail().reactionBox().field->isEditable());
+  write("Ik denk aan je");
+  EXPECT_EQ(boxText(), "Ik denk aan je");
+  ASSERT_TRUE(person().tapName("button_plaatsen"));
+  ASSERT_TRUE(person().waitForNetwork());
+  wait(0);
+  ASSERT_EQ(reactions().size(), 2u);
+  EXPECT_EQ(reactions()[1].field("description"), "Ik denk aan je");
 }
 
 // A text reaction gets a row without icons: its text at y 25 and its time directly under it.
@@ -137,6 +166,7 @@ TEST_F(PostDetailReactTest, KeepsTheFormWhenTheReactionWasNotStored) {
     EXPECT_EQ(alertText(), c.said);
     ASSERT_TRUE(person().pressAlertButton("OK"));
     EXPECT_FALSE(detail().reactionPending());
+    EXPECT_TRUE(detail().reactionBox().field->isEditable());
     EXPECT_EQ(form().flag(mivara::ReactionKind::Id::Troost), 1);
     EXPECT_EQ(boxText(), "Ik denk aan je");
     EXPECT_EQ(rows(), 0u);

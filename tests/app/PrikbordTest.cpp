@@ -2,6 +2,7 @@
 // kind of card opens, and deleting a post (the card hidden in its place, shown again when the
 // service did not delete it).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FeedTest.h"
@@ -18,8 +19,8 @@ class RecordingOverlay : public mivara::CommunityOverlay {
     std::string id;
     engine::SceneParams params;
   };
-  RecordingOverlay(mivara::App& app, std::vector<Opened>& opened)
-      : CommunityOverlay(app, overlayParams({})), opened_(opened) {}
+  RecordingOverlay(mivara::App& app, mivara::ActivePopup popup, std::vector<Opened>& opened)
+      : CommunityOverlay(app, overlayParams({.popup = popup})), opened_(opened) {}
 
  protected:
   void afterBuild(const engine::SceneParams& params) override {
@@ -44,9 +45,10 @@ class PrikbordTest : public FeedTest {
     return ids;
   }
   void recordOverlays() {
-    for (const char* id : {"post", "oefening"})
+    for (const auto& [id, popup] : {std::pair{"post", mivara::ActivePopup::Post},
+                                    std::pair{"oefening", mivara::ActivePopup::Oefening}})
       harness().engine().scenes().registerScene(
-          id, [this] { return std::make_unique<RecordingOverlay>(app(), opened); });
+          id, [this, popup] { return std::make_unique<RecordingOverlay>(app(), popup, opened); });
   }
 
   mivara::PrikbordScreen& board() {
@@ -274,7 +276,7 @@ TEST_F(PrikbordTest, DeletesThePostOfTheThirdCardAndLeavesTheOthersInTheirPlaces
   wait(0);
   ASSERT_TRUE(screen().alert());
   EXPECT_EQ(screen().alert()->title, "Verwijderen");
-  EXPECT_EQ(screen().alert()->message, "Weet je zeker dat je deze post wilt verwijderen");
+  EXPECT_EQ(screen().alert()->message, "Weet je zeker dat je deze post wilt verwijderen?");
   EXPECT_EQ(screen().alert()->buttons, (std::vector<std::string>{"Ja", "Nee"}));
   ASSERT_TRUE(person().pressAlertButton("Nee"));
   wait(0);

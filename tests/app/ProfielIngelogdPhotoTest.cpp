@@ -2,6 +2,7 @@
 // its fetch, the photo choice and the crop that replaces it, and a save with a new photo, whose
 // upload must arrive before "Opgeslagen" shows.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,14 +91,27 @@ TEST_F(ProfielPhotoTest, ThePhotoAreaShowsWhatTheFetchBrings) {
       EXPECT_TRUE(std::filesystem::exists(harness->documentsDir() / c.photo));
     }
 
-    // Where a tap target is left, it starts the photo choice; where nothing shows, a tap on the
-    // photo's place starts nothing.
-    person().tap(170, topY() + 330);
-    if (c.mask || c.showsAt147 == std::string("profiel_geenfoto")) {
-      EXPECT_EQ(alertText(), "Change picture /  / Cancel / Choose from library / Use camera");
-      ASSERT_TRUE(person().pressAlertButton("Cancel"));
-    } else {
-      EXPECT_EQ(alertText(), "");
+    // Where a tap target is left, it and the change label start the photo choice (the label
+    // also where no mask lies under it); where nothing shows, neither starts anything.
+    const bool choosable = c.mask || c.showsAt147 == std::string("profiel_geenfoto");
+    for (const auto& device : {DeviceProfiles::desktop(), DeviceProfiles::tallIPhone()}) {
+      SCOPED_TRACE(device.model);
+      if (device.pixelHeight != DeviceProfiles::desktop().pixelHeight) {
+        boot(device);
+        if (c.fault) service().faults().add("uploads", "profiel/" + c.photo, Fault{*c.fault});
+        signInAndOpen();
+      }
+      const std::function<void()> taps[] = {
+          [&] { person().tap(170, topY() + 330); },
+          [&] { ASSERT_TRUE(person().tapName("buttons/wijzigen")); }};
+      for (const auto& tap : taps) {
+        tap();
+        if (choosable) {
+          EXPECT_EQ(alertText(), "Change picture /  / Cancel / Choose from library / Use camera");
+          ASSERT_TRUE(person().pressAlertButton("Cancel"));
+        }
+        EXPECT_EQ(alertText(), "");
+      }
     }
   }
 }
@@ -173,6 +187,56 @@ TEST_F(ProfielPhotoTest, CancellingTheAlertThePickerOrTheCropKeepsThePhoto) {
     EXPECT_TRUE(uploads().empty());
     EXPECT_EQ(accountRows()[0][7], "anna.jpg");
     EXPECT_EQ(app().profiel().profiel_Foto, "anna.jpg");
+  }
+}
+
+// A later choice that brings no used crop leaves the photo cropped before it: the save uploads
+// that photo, so "Opgeslagen" is true, and the next build of the page shows it.
+TEST_F(ProfielPhotoTest, AChoiceWithoutACropKeepsTheCroppedPhotoForTheSave) {
+  struct Case {
+    const char* what;
+    const char* alertAnswer;
+    bool leavesPicker;
+  };
+  const Case cases[] = {{"the alert cancelled", "Cancel", false},
+                        {"the picker left", "Use camera", true},
+                        {"the crop cancelled", "Choose from library", false}};
+  for (const auto& device : {DeviceProfiles::desktop(), DeviceProfiles::tallIPhone()}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(device.model + " " + std::to_string(device.pixelHeight) + ", " + c.what);
+      open(device);
+      const std::string name = cropPhoto();
+      // A name holds the second it was made in.
+      wait(1000);
+      ASSERT_TRUE(person().tapName("buttons/wijzigen"));
+      ASSERT_TRUE(person().pressAlertButton(c.alertAnswer));
+      if (c.leavesPicker) {
+        ASSERT_TRUE(person().leavePicker());
+      } else if (std::string(c.alertAnswer) != "Cancel") {
+        ASSERT_TRUE(person().deliverPhoto(photoFile()));
+        ASSERT_TRUE(person().tapName("buttons/annuleren"));
+      }
+      expectAt("profiel_foto", 140, 60, 60);
+      EXPECT_EQ(shown("profiel_foto")->image, name);
+
+      pressSave();
+      ASSERT_TRUE(person().waitForNetwork());
+      EXPECT_EQ(alertText(), kSaved);
+      answerAlert();
+      ASSERT_EQ(uploads().size(), 1u);
+      EXPECT_EQ(uploads()[0].field("filename"), name);
+      EXPECT_TRUE(service().stored().picture("uploads/profiel/" + name));
+      EXPECT_EQ(app().profiel().profiel_Foto, name);
+      EXPECT_EQ(accountRows()[0][7], name);
+
+      chooseTab("statistieken");
+      ASSERT_TRUE(person().waitForNetwork());
+      chooseTab("profielwijzigen");
+      ASSERT_TRUE(person().waitForNetwork());
+      wait(0);
+      expectAt("profiel_foto", 147, 60, 60);
+      EXPECT_EQ(shown("profiel_foto")->image, name);
+    }
   }
 }
 

@@ -86,8 +86,8 @@ TEST_F(ProfielSaveTest, TheChecksRunInOrderAndASaveSendsTheFormAndRewritesTheRow
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    service().requests().clear();
-    const auto rowBefore = accountRows();
+    // Each case on an account as the sign-in left it, never on what a case before it saved.
+    open();
     fillAll(c.typed);
     pressSave();
     if (!c.refusal.empty()) {
@@ -95,7 +95,7 @@ TEST_F(ProfielSaveTest, TheChecksRunInOrderAndASaveSendsTheFormAndRewritesTheRow
       answerAlert();
       ASSERT_TRUE(person().waitForNetwork());
       EXPECT_EQ(service().requests().size(), 0u);
-      EXPECT_EQ(accountRows(), rowBefore);
+      EXPECT_EQ(accountRows(), rowFor({"Anna", kAddress, "", "", ""}, stored));
       continue;
     }
     ASSERT_TRUE(person().waitForNetwork());
@@ -158,7 +158,6 @@ TEST_F(ProfielSaveTest, AfterANewPasswordASaveWithoutOneSendsTheNewDigestWhichSi
 }
 
 TEST_F(ProfielSaveTest, TheUpdateAnswersShowTheirAlertsAndKeepWhatWasTyped) {
-  service().seed().createUser({"Bep", "bep@voorbeeld.nl", digestOf("Geheim123")});
   struct Case {
     const char* what;
     std::optional<FaultKind> fault;
@@ -176,7 +175,9 @@ TEST_F(ProfielSaveTest, TheUpdateAnswersShowTheirAlertsAndKeepWhatWasTyped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto rowBefore = accountRows();
+    // Each case on an account as the sign-in left it, beside a member whose name is taken.
+    open();
+    service().seed().createUser({"Bep", "bep@voorbeeld.nl", digestOf("Geheim123")});
     if (c.fault) service().faults().add("account.php", "updateuser", Fault{*c.fault});
     fill(kUsername, c.name);
     pressSave();
@@ -189,7 +190,7 @@ TEST_F(ProfielSaveTest, TheUpdateAnswersShowTheirAlertsAndKeepWhatWasTyped) {
       EXPECT_EQ(accountRows()[0][1], c.name);
       EXPECT_EQ(app().profiel().profiel_Username, c.name);
     } else {
-      EXPECT_EQ(accountRows(), rowBefore);
+      EXPECT_EQ(accountRows(), rowFor({"Anna", kAddress, "", "", ""}, digestOf(kTypedPassword)));
       EXPECT_EQ(app().profiel().profiel_Username, "Anna");
     }
   }

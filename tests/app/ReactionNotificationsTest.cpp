@@ -1,6 +1,8 @@
 // The reaction notifications in the mood wall's header: the answers of "get_new_totals"
 // against the badge, the icon and the rows; the one chain of runs; a row opening its post; and
 // a reaction stored by the service reaching the badge.
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -160,6 +162,59 @@ TEST_F(ReactionNotificationsTest, ShowsTheCappedCountAndARowPerReaction) {
   runNow();
   EXPECT_EQ(shownBadge(), 1);
   EXPECT_EQ(rowTexts(), std::vector<std::string>{like});
+}
+
+// Every row's text lies inside the visible table and its own row, in at most the two lines the
+// row holds, with "…" where it still does not fit: on a phone, a tall phone and a tablet.
+TEST_F(ReactionNotificationsTest, WrapsEachRowsTextInsideItsRow) {
+  const std::string post =
+      "Vandaag voor het eerst weer gewandeld in het bos achter ons huis, met de hond en mijn zus";
+  for (const engine::DeviceProfile& device :
+       {DeviceProfiles::desktop(), DeviceProfiles::tallIPhone(), DeviceProfiles::iPad()}) {
+    SCOPED_TRACE(device.model + std::to_string(device.pixelHeight));
+    freshHarness(device);
+    answerNext({{"status", "OK"},
+                {"schouder", 1},
+                {"schouder_info", entries(1, "Marieke")},
+                {"follow", 2},
+                {"follow_info",
+                 {{{"id", "7"}, {"username", "Marieke"}, {"description", ""}},
+                  {{"id", "8"}, {"username", "Marieke"}, {"description", post}}}}});
+    launchSignedIn();
+    ASSERT_TRUE(person().waitForNetwork());
+    tapIcon();
+    ASSERT_EQ(listY(), NotificationList::kOpenY);
+    wait(0);
+    const auto& table = *list().table();
+    const double tableLeft = table.localToContent({0, 0}).x;
+    const double tableRight = tableLeft + table.viewWidth();
+    std::map<double, std::string> byRow;  // top to bottom
+    std::function<void(const engine::DisplayObject&)> visit = [&](const engine::DisplayObject& o) {
+      if (o.kind() == engine::ObjectKind::Group) {
+        for (const auto& child : static_cast<const engine::Group&>(o).children()) visit(*child);
+        return;
+      }
+      if (o.kind() != engine::ObjectKind::Text) return;
+      const auto& text = static_cast<const engine::TextObject&>(o);
+      const double rowTop = o.parent()->localToContent({0, 0}).y;
+      const engine::Bounds b = text.contentBounds();
+      SCOPED_TRACE(text.text());
+      EXPECT_GE(b.xMin, tableLeft);
+      EXPECT_LE(b.xMax, tableRight);
+      EXPECT_GE(b.yMin, rowTop);
+      EXPECT_LE(b.yMin + text.measuredHeight(), rowTop + NotificationList::kRowHeight);
+      EXPECT_LE(text.layout()->lineCount(), 2);
+      byRow[rowTop] = text.layout()->shownText();
+    };
+    visit(table);
+    std::vector<std::string> shown;
+    for (const auto& [top, text] : byRow) shown.push_back(text);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], "Marieke heeft je een schouderklopje gegeven");
+    EXPECT_EQ(shown[1], "Er is een reactie geplaatst op een foto van…");
+    EXPECT_EQ(shown[2].rfind("Er is een reactie geplaatst op \n'Vandaag", 0), 0u) << shown[2];
+    EXPECT_EQ(shown[2].substr(shown[2].size() - 3), "…") << shown[2];
+  }
 }
 
 TEST_F(ReactionNotificationsTest, KeepsOneChainOfRunsThroughClosedOverlays) {

@@ -2,14 +2,17 @@
 // received: address, field order, encoding, session pair, dummy stamp, indicator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/account/Session.h"
 #include "app/calls/CallForm.h"
 #include "app/calls/CallStamp.h"
+#include "app/calls/CallTable.h"
 #include "app/calls/PictureName.h"
 #include "app/calls/Requests.h"
 #include "service/JpegImage.h"
@@ -66,143 +69,31 @@ class RequestsTest : public ::testing::Test {
   AppHarness harness;
 };
 
-// Every call of the app as it must reach the service: the fields after `action`, in order.
+// One line of the wire contract (tests/app/wire-contract.txt): a call as it must reach the
+// service.
 struct Wire {
-  Call call;
-  const char* script;
-  const char* action;
-  Names fields;
-  bool indicator;
+  std::string script;
+  std::string action;
+  bool indicator = false;
+  Names fields;  // after `action`, in order
 };
 
-const std::vector<Wire>& everyCall() {
-  static const std::vector<Wire> calls = {
-      {Call::CheckUser, "account.php", "checkuser", {"email", "password", "dummy"}, true},
-      {Call::UserData, "account.php", "userdata", {"uniqueuserid", "sessionid", "dummy"}, true},
-      {Call::InsertUser, "account.php", "insertuser", {"username", "email", "password"}, true},
-      {Call::UpdateUser,
-       "account.php",
-       "updateuser",
-       {"uniqueuserid", "sessionid", "active_background", "username", "email", "password", "bio"},
-       true},
-      {Call::UserDataStats, "account.php", "userdata_stats", {"sessionid", "uniqueuserid"}, true},
-      {Call::GetMoodwall,
-       "posts.php",
-       "get_moodwall",
-       {"sessionid", "uniqueuserid", "first_publish_date", "last_publish_date",
-        "show_posts_friends_only"},
-       false},
-      {Call::GetPrikbord,
-       "posts.php",
-       "get_prikbord",
-       {"sessionid", "uniqueuserid", "first_publish_date", "last_publish_date",
-        "show_posts_friends_only"},
-       false},
-      {Call::GetDetail, "posts.php", "get_detail", {"sessionid", "uniqueuserid", "id"}, false},
-      {Call::AddPost,
-       "posts.php",
-       "add",
-       {"uniqueuserid", "sessionid", "description", "image", "privately"},
-       true},
-      {Call::DeletePost, "posts.php", "delete", {"sessionid", "uniqueuserid", "id"}, false},
-      {Call::AddFollow, "posts.php", "add_follow", {"sessionid", "uniqueuserid", "id"}, false},
-      {Call::DeleteFollow,
-       "posts.php",
-       "delete_follow",
-       {"sessionid", "uniqueuserid", "id"},
-       false},
-      {Call::AddReaction,
-       "posts_reactions.php",
-       "add",
-       {"sessionid", "uniqueuserid", "posts_id", "description", "like", "sterkte", "troost",
-        "schouder", "prick"},
-       false},
-      {Call::GetNewTotals,
-       "posts_reactions.php",
-       "get_new_totals",
-       {"sessionid", "uniqueuserid"},
-       false},
-      {Call::GetFriends, "friends.php", "getfriends", {"sessionid", "uniqueuserid"}, true},
-      {Call::SearchFriends,
-       "friends.php",
-       "searchfriends",
-       {"searchtext", "sessionid", "uniqueuserid"},
-       true},
-      {Call::InsertFriend,
-       "friends.php",
-       "insertfriend",
-       {"uniquefriendid", "sessionid", "uniqueuserid"},
-       false},
-      {Call::DeleteFriend,
-       "friends.php",
-       "deletefriend",
-       {"uniquefriendid", "sessionid", "uniqueuserid"},
-       false},
-      {Call::AddAdemfocus, "ademfocus.php", "add", {"sessionid", "uniqueuserid", "moodwall"}, true},
-      {Call::AddBodyscan, "bodyscan.php", "add", {"sessionid", "uniqueuserid", "moodwall"}, true},
-      {Call::AddDwarreloefening,
-       "dwarreloefening.php",
-       "add",
-       {"sessionid", "uniqueuserid", "moodwall"},
-       true},
-      {Call::AddHelpendeGedachten,
-       "helpendegedachten.php",
-       "add",
-       {"sessionid", "uniqueuserid", "moodwall"},
-       true},
-      {Call::AddCountYourBlessings,
-       "countyourblessings.php",
-       "add",
-       {"sessionid", "uniqueuserid", "description1", "description2", "description3", "moodwall"},
-       true},
-      {Call::AddDriePositieveDingen,
-       "driepositievedingen.php",
-       "add",
-       {"sessionid", "uniqueuserid", "description1", "description2", "description3", "moodwall"},
-       true},
-      {Call::AddMetNieuweOgen,
-       "metnieuweogen.php",
-       "add",
-       {"uniqueuserid", "sessionid", "description", "image", "moodwall"},
-       true},
-      {Call::AddMoodmeter,
-       "moodmeter.php",
-       "add",
-       {"sessionid", "uniqueuserid", "moodwall", "score", "description"},
-       true},
-      {Call::GetMoodmeter, "moodmeter.php", "get", {"sessionid", "uniqueuserid"}, true},
-      {Call::AddZelftest,
-       "zelftest.php",
-       "add",
-       {"sessionid", "uniqueuserid", "score", "moodwall"},
-       false},
-      {Call::AddDitMoetIkEvenKwijt,
-       "ditmoetikevenkwijt.php",
-       "add",
-       {"sessionid", "uniqueuserid"},
-       false},
-      {Call::AddJijEnDeWereld,
-       "jijendewereld.php",
-       "add",
-       {"uniqueuserid", "sessionid", "description", "privately"},
-       true},
-      {Call::GetCountYourBlessings,
-       "countyourblessings.php",
-       "get",
-       {"sessionid", "uniqueuserid", "id"},
-       true},
-      {Call::GetDriePositieveDingen,
-       "driepositievedingen.php",
-       "get",
-       {"sessionid", "uniqueuserid", "id"},
-       true},
-      {Call::GetMetNieuweOgen,
-       "metnieuweogen.php",
-       "get",
-       {"sessionid", "uniqueuserid", "id"},
-       true},
-      {Call::GetZelftest, "zelftest.php", "get", {"sessionid", "uniqueuserid", "id"}, true},
-  };
+// The contract as its file gives it, "#" lines left out.
+std::vector<Wire> wireContract() {
+  std::ifstream in(MIVARA_WIRE_CONTRACT);
+  std::vector<Wire> calls;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    Wire wire;
+    std::string shows;
+    words >> wire.script >> wire.action >> shows;
+    EXPECT_TRUE(shows == "indicator" || shows == "quiet") << line;
+    wire.indicator = shows == "indicator";
+    for (std::string field; words >> field;) wire.fields.push_back(field);
+    calls.push_back(std::move(wire));
+  }
   return calls;
 }
 
@@ -217,14 +108,23 @@ mivara::CallFields ownFields(const Wire& wire) {
   return fields;
 }
 
-TEST_F(RequestsTest, EveryCallGoesOutInTheOrderOfTheCallTableWithTheIndicatorItAsks) {
-  ASSERT_EQ(everyCall().size(), mivara::allCalls().size());
-  for (const auto& wire : everyCall()) {
-    SCOPED_TRACE(std::string(wire.script) + " " + wire.action);
+// Every call of the table goes out as the contract says, and the contract holds no call the
+// app does not make.
+TEST_F(RequestsTest, EveryCallGoesOutAsTheWireContractSaysWithTheIndicatorItAsks) {
+  const std::vector<Wire> contract = wireContract();
+  ASSERT_FALSE(contract.empty()) << "no wire contract at " << MIVARA_WIRE_CONTRACT;
+  EXPECT_EQ(contract.size(), mivara::allCalls().size());
+  for (const mivara::CallRow& row : mivara::allCalls()) {
+    const std::string script(row.script), action(row.action);
+    SCOPED_TRACE(script + " " + action);
+    const auto wire = std::find_if(contract.begin(), contract.end(), [&](const Wire& w) {
+      return w.script == script && w.action == action;
+    });
+    ASSERT_NE(wire, contract.end()) << "a call the contract does not know";
     log().clear();
     bool answered = false;
-    requests().sendNotRead(wire.call, ownFields(wire), [&] { answered = true; });
-    EXPECT_EQ(indicatorShown(), wire.indicator);
+    requests().sendNotRead(row.call, ownFields(*wire), [&] { answered = true; });
+    EXPECT_EQ(indicatorShown(), wire->indicator);
     ASSERT_TRUE(person().waitForNetwork());
     EXPECT_TRUE(answered);
     EXPECT_FALSE(indicatorShown());
@@ -233,14 +133,14 @@ TEST_F(RequestsTest, EveryCallGoesOutInTheOrderOfTheCallTableWithTheIndicatorItA
     ASSERT_EQ(sent.size(), 1u);
     const auto& r = sent[0];
     EXPECT_EQ(r.method, "POST");
-    EXPECT_EQ(r.path, "/" + std::string(wire.script));  // one slash, no query
+    EXPECT_EQ(r.path, "/" + script);  // one slash, no query
     EXPECT_EQ(r.query, "");
     EXPECT_EQ(r.contentType, "application/x-www-form-urlencoded");
     Names expected{"action"};
-    expected.insert(expected.end(), wire.fields.begin(), wire.fields.end());
+    expected.insert(expected.end(), wire->fields.begin(), wire->fields.end());
     EXPECT_EQ(r.fieldNames(), expected);
-    EXPECT_EQ(r.action, wire.action);
-    for (const auto& field : ownFields(wire)) EXPECT_EQ(r.field(field.name), field.value);
+    EXPECT_EQ(r.action, action);
+    for (const auto& field : ownFields(*wire)) EXPECT_EQ(r.field(field.name), field.value);
     // Signed out, the session pair goes out empty.
     EXPECT_EQ(r.field("sessionid"), "");
     EXPECT_EQ(r.field("uniqueuserid"), "");
@@ -290,16 +190,16 @@ TEST_F(RequestsTest, AddressesHaveExactlyOneSlashWhateverTheBaseEndsWith) {
   struct Case {
     const char* base;
     const char* path;
+    const char* address;
   };
-  for (const auto& c :
-       {Case{"https://x.nl/", "account.php"}, Case{"https://x.nl", "account.php"},
-        Case{"https://x.nl/", "/account.php"}, Case{"https://x.nl//", "account.php"},
-        Case{"https://x.nl/api", "uploads/posts/m_a.jpg"}}) {
-    const std::string url = mivara::Requests::joinAddress(c.base, c.path);
-    const std::string path = c.path[0] == '/' ? c.path + 1 : c.path;
-    std::string base = c.base;
-    while (base.back() == '/') base.pop_back();
-    EXPECT_EQ(url, base + "/" + path) << c.base << " + " << c.path;
+  for (const auto& c : {Case{"https://x.nl/", "account.php", "https://x.nl/account.php"},
+                        Case{"https://x.nl", "account.php", "https://x.nl/account.php"},
+                        Case{"https://x.nl/", "/account.php", "https://x.nl/account.php"},
+                        Case{"https://x.nl//", "account.php", "https://x.nl/account.php"},
+                        Case{"https://x.nl/api", "uploads/posts/m_a.jpg",
+                             "https://x.nl/api/uploads/posts/m_a.jpg"}}) {
+    EXPECT_EQ(mivara::Requests::joinAddress(c.base, c.path), c.address)
+        << c.base << " + " << c.path;
   }
 
   // A base address given without its slash still reaches the script, not a neighbour of it.

@@ -231,9 +231,9 @@ TEST_F(ScrollerTest, AMenuClosingTouchClosesTheMenuAndDragsThePage) {
   FrameTestScreen* s = openPage(3000, params);
   app().navigation().showMenu();
   wait(200);
-  ASSERT_EQ(app().navigation().menuFlag(), 1);
+  ASSERT_TRUE(app().navigation().menuFlag());
   harness.host().touch(TouchPhase::Began, 300, 300);
-  EXPECT_EQ(app().navigation().menuFlag(), 0);
+  EXPECT_FALSE(app().navigation().menuFlag());
   harness.host().touch(TouchPhase::Moved, 300, 280);
   EXPECT_EQ(pageY(s), -20);
   harness.host().touch(TouchPhase::Ended, 300, 280);

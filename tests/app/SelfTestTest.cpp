@@ -360,10 +360,10 @@ TEST_F(SelfTestTest, TheBuildLeavesTheResumeFlagAsItIs) {
   s.app().navigation().menuLoadScene("handigelinks");
   s.wait(350 + 500);
   s.app().navigation().menuLoadScene(SelfTestScreen::kId);
-  s.app().nav().resumeNewPost = 1;
+  s.app().nav().resumeNewPost = true;
   s.wait(350 + 500);
   ASSERT_EQ(s.screen().scene(), "zelftest");
-  EXPECT_EQ(s.app().nav().resumeNewPost, 1);
+  EXPECT_TRUE(s.app().nav().resumeNewPost);
   EXPECT_EQ(s.app().nav().pageToGo, "zelftest");
   EXPECT_EQ(s.app().nav().pageTitle, "Mood-test");
 }
@@ -407,6 +407,40 @@ TEST_P(SelfTestPlacementTest, ThePageStandsUnderTheTabsOnEveryPhone) {
   const auto verdict = s.screen().findName("uitslag");
   ASSERT_TRUE(verdict);
   expectBox("uitslagBlok", 15, top + 73, 285, verdict->bounds.height() + 20);
+}
+
+// The verdict box grows over the arrow row: the back arrow then stands whole under it, where a
+// tap on it leads back to item 20, and a tap on the verdict where the arrow row was does nothing.
+TEST_P(SelfTestPlacementTest, TheResultShowsItsWayBackUnderTheVerdict) {
+  openTest();
+  const double top = s.app().geometry().topY + 90;
+  answerAll(all(2));
+  settle();
+  ASSERT_TRUE(resultShows());
+  const auto box = s.screen().findName("uitslagBlok");
+  const auto arrow = s.screen().findName("pijl_links");
+  ASSERT_TRUE(box && arrow) << s.screen().describe();
+  EXPECT_GT(box->bounds.yMax, top + 365);
+  EXPECT_GE(arrow->bounds.yMin, box->bounds.yMax);
+  EXPECT_EQ(arrow->bounds.xMin, 15);
+  // Beside the button that saves again, never over it.
+  if (const auto again = s.screen().findName("opnieuwOpslaan")) {
+    EXPECT_LE(arrow->bounds.xMax, again->bounds.xMin);
+  }
+
+  for (const double x : {32.5, 287.5}) {
+    SCOPED_TRACE(x);
+    s.person().tap(x, top + 352.5);
+    settle();
+    EXPECT_TRUE(resultShows());
+    EXPECT_EQ(saves().size(), 1u);
+  }
+  ASSERT_TRUE(s.person().tapName("pijl_links"));
+  EXPECT_FALSE(resultShows());
+  EXPECT_EQ(counter(), "20/20");
+  const auto row = s.screen().findName("pijl_links");
+  ASSERT_TRUE(row);
+  EXPECT_NEAR(row->bounds.yMin, top + 340, 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SelfTestPlacementTest,

@@ -230,11 +230,11 @@ TEST_F(SessionTest, AResumeKeepsTheScreenOnlyWhenTheMoodWallAskedForIt) {
 
   // The mood wall opened the photo picker: the resume that follows leaves it shown.
   app().nav().pageToGo = "moodwall";
-  app().nav().resumeNewPost = 1;
+  app().nav().resumeNewPost = true;
   harness.engine().raise(engine::AppEvent::Resume);
   settle();
   EXPECT_EQ(sent("checkuser"), 2u);
-  EXPECT_EQ(app().nav().resumeNewPost, 0);
+  EXPECT_FALSE(app().nav().resumeNewPost);
   EXPECT_EQ(app().nav().pageToGo, "moodwall");
   EXPECT_EQ(screen().scene(), "moodwall");
 

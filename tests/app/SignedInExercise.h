@@ -16,6 +16,7 @@
 #include "app/calls/Requests.h"
 #include "app/navigation/Navigation.h"
 #include "support/AppHarness.h"
+#include "support/SignedInStart.h"
 
 namespace mivaratest {
 
@@ -36,20 +37,8 @@ class SignedInExercise {
   testing::AssertionResult open() {
     const std::string digest = mivara::Requests::passwordDigest("geheim12");
     user = service().seed().createUser({"marieke", kEmail, digest, true, "", "", ""});
-    harness.launch();
-    if (auto idle = person().waitForNetwork(); !idle) return idle;
-    wait(1000);
-    app().session().checkUserLogin(kEmail, digest);
-    if (auto idle = person().waitForNetwork(); !idle) return idle;
-    wait(1000);
-    if (app().profiel().profiel_Aangemeld != 1)
-      return testing::AssertionFailure() << "not signed in: " << screen().describe();
-    app().navigation().menuLoadScene(Screen::kId);
-    wait(350 + 500);  // the delay and the slide
-    if (screen().scene() != Screen::kId)
-      return testing::AssertionFailure() << "not on " << Screen::kId << ": " << screen().describe();
-    service().requests().clear();
-    return testing::AssertionSuccess();
+    if (auto signedIn = launchSignedIn(harness, kEmail, digest); !signedIn) return signedIn;
+    return openFromMenu(harness, Screen::kId);
   }
 
   mivara::App& app() { return harness.app(); }

@@ -15,6 +15,7 @@
 #include "app/account/Session.h"
 #include "app/navigation/Navigation.h"
 #include "support/AppHarness.h"
+#include "support/SignedInStart.h"
 
 namespace mivaratest {
 
@@ -44,21 +45,14 @@ class SignedInExerciseScreen {
   testing::AssertionResult open(const std::string& screenId) {
     user = harness.service().seed().createUser(
         {"marit", kEmail, std::string(32, 'c'), true, "", "", ""});
-    harness.launch();
-    if (!person().waitForNetwork()) return testing::AssertionFailure() << "start-up hung";
-    person().wait(1000);
+    if (auto shown = launchToSignIn(harness); !shown) return shown;
     mivara::SignedInAccount account;
     account.sessionid = harness.service().seed().openSession(user.id);
     account.row.username = "marit";
     account.row.uniqueuserid = user.uniqueuserid;
     account.row.email = kEmail;
     app().session().storeSignedInAccount(account);
-    app().navigation().menuLoadScene(screenId);
-    person().wait(350 + 500);  // the navigation's delay and the slide
-    if (screen().scene() != screenId)
-      return testing::AssertionFailure() << "not on " << screenId << ": " << screen().describe();
-    harness.service().requests().clear();
-    return testing::AssertionSuccess();
+    return openFromMenu(harness, screenId);
   }
 
   mivara::App& app() { return harness.app(); }

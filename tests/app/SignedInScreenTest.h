@@ -10,8 +10,10 @@
 #include "app/App.h"
 #include "app/account/Session.h"
 #include "app/calls/Requests.h"
+#include "app/frame/FieldFollower.h"
 #include "app/navigation/Navigation.h"
 #include "support/AppHarness.h"
+#include "support/SignedInStart.h"
 
 namespace mivaratest {
 
@@ -26,19 +28,9 @@ class SignedInScreen {
   testing::AssertionResult open(const std::string& id) {
     const std::string digest = mivara::Requests::passwordDigest("geheim12");
     user = service().seed().createUser({"anna", kEmail, digest, true, "", "", ""});
-    harness.launch();
-    if (!person().waitForNetwork()) return testing::AssertionFailure() << "no start-up";
-    wait(1000);
-    app().session().checkUserLogin(kEmail, digest);
-    if (!person().waitForNetwork()) return testing::AssertionFailure() << "no sign-in";
-    wait(1000);
-    if (app().profiel().profiel_Aangemeld != 1)
-      return testing::AssertionFailure() << "not signed in";
-    app().navigation().menuLoadScene(id);
-    wait(350 + 500 + 600);
-    if (screen().scene() != id) return testing::AssertionFailure() << screen().describe();
-    service().requests().clear();
-    return testing::AssertionSuccess();
+    if (auto signedIn = launchSignedIn(harness, kEmail, digest); !signedIn) return signedIn;
+    // The fields follow the page from their follower's start on.
+    return openFromMenu(harness, id, mivara::FollowerParams{}.startDelayMs);
   }
 
   mivara::App& app() { return harness.app(); }

@@ -45,8 +45,8 @@ TEST(StartupTest, SetsTheAppWideStateForEachKindOfDevice) {
     EXPECT_NEAR(g.subNavY, c.topY + 45, 1e-6);
     EXPECT_EQ(app.hostname(), harness.baseUrl());
     EXPECT_EQ(app.nav().pageToGo, "prikbord");
-    EXPECT_EQ(app.nav().activePopup, "");
-    EXPECT_EQ(app.nav().resumeNewPost, 0);
+    EXPECT_EQ(app.nav().activePopup, mivara::ActivePopup::None);
+    EXPECT_FALSE(app.nav().resumeNewPost);
     EXPECT_EQ(app.fonts().fontNameRegular, "FS Me");
     EXPECT_EQ(app.fonts().fontNameBold, "FSMe-Bold");
     EXPECT_EQ(app.fonts().fontNameBoldItalic, "FSMe-BoldItalic");

@@ -56,7 +56,7 @@ TEST_P(WritingExerciseEditTest,
     tapBox(edited);
     const double shift = WritingExerciseScreen::kShift[edited];
     EXPECT_EQ(exercise().content().y(), 0);
-    EXPECT_EQ(exercise().editingFlag(), 1);
+    EXPECT_TRUE(exercise().editingFlag());
     EXPECT_EQ(box(edited).text(), "");
     wait(50);
     EXPECT_GT(box(edited).y(), 90);
@@ -81,7 +81,7 @@ TEST_P(WritingExerciseEditTest,
 
     // While the shield listens it takes every touch: the tab under it is not chosen.
     ASSERT_TRUE(person().tapName("introductie"));
-    EXPECT_EQ(exercise().editingFlag(), 0);
+    EXPECT_FALSE(exercise().editingFlag());
     EXPECT_EQ(screen().focusedField(), nullptr);
     waitForAnimation(200);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(box(i).y(), kBuiltBoxYs[i], kTolerance);
@@ -159,16 +159,16 @@ TEST_P(WritingExerciseEditTest, SignedOutEditingAnswersWithTheAlertAndMovesNothi
   tapBox(2);
   EXPECT_EQ(alertText(),
             "Inloggen / Voordat je de oefeningen kunt doen moet je eerst inloggen / OK");
-  EXPECT_EQ(exercise().editingFlag(), 1);
+  EXPECT_TRUE(exercise().editingFlag());
   wait(200);
   EXPECT_EQ(boxYs(), kBuiltBoxYs);
   EXPECT_EQ(pageObjectYs(), objects);
   EXPECT_EQ(box(2).text(), "... en drie");
   EXPECT_TRUE(box(0).isVisible() && box(1).isVisible());
   ASSERT_TRUE(person().pressAlertButton("OK"));
-  EXPECT_EQ(exercise().editingFlag(), 1);
+  EXPECT_TRUE(exercise().editingFlag());
   touchShield();
-  EXPECT_EQ(exercise().editingFlag(), 0);
+  EXPECT_FALSE(exercise().editingFlag());
   EXPECT_EQ(screen().focusedField(), nullptr);
   EXPECT_EQ(boxYs(), kBuiltBoxYs);
   EXPECT_TRUE(service().requests().to(GetParam().script).empty());

@@ -75,7 +75,7 @@ TEST_P(WritingExercisePlaceholderTest, PlaceholdersAreGreyAndTypedTextKeepsTheTy
   EXPECT_EQ(rgba(box(1).textColor()), kTyped);
   EXPECT_EQ(rgba(box(2).textColor()), kGrey);
   touchShield();
-  ASSERT_EQ(exercise().editingFlag(), 0);
+  ASSERT_FALSE(exercise().editingFlag());
   EXPECT_EQ(box(0).text(), "Een kop thee in de zon");
   EXPECT_EQ(rgba(box(0).textColor()), kTyped);
   EXPECT_EQ(box(1).text(), "twee ...");

@@ -13,9 +13,11 @@
 #include "app/App.h"
 #include "app/account/Session.h"
 #include "app/calls/Requests.h"
+#include "app/frame/FieldFollower.h"
 #include "app/navigation/Navigation.h"
 #include "exercises/writing/WritingExerciseScreen.h"
 #include "support/AppHarness.h"
+#include "support/SignedInStart.h"
 
 namespace mivaratest {
 
@@ -49,17 +51,9 @@ class WritingExerciseTest : public testing::TestWithParam<WritingMember> {
   void SetUp() override {
     const std::string digest = mivara::Requests::passwordDigest("geheim12");
     user = service().seed().createUser({"anna", kEmail, digest, true, "", "", ""});
-    harness.launch();
-    ASSERT_TRUE(person().waitForNetwork());
-    wait(1000);
-    app().session().checkUserLogin(kEmail, digest);
-    ASSERT_TRUE(person().waitForNetwork());
-    wait(1000);
-    ASSERT_EQ(app().profiel().profiel_Aangemeld, 1);
-    app().navigation().menuLoadScene(GetParam().id);
-    wait(350 + 500 + 600);  // the delay, the slide, and the follower's start
-    ASSERT_EQ(screen().scene(), GetParam().id) << screen().describe();
-    service().requests().clear();
+    ASSERT_TRUE(launchSignedIn(harness, kEmail, digest));
+    // The boxes follow the page from their follower's start on.
+    ASSERT_TRUE(openFromMenu(harness, GetParam().id, mivara::FollowerParams{}.startDelayMs));
   }
 
   mivara::App& app() { return harness.app(); }

@@ -77,4 +77,18 @@ TEST_P(CheckboxTest, ItTogglesOnlyWhenTheTouchEndsOnIt) {
   EXPECT_TRUE(changes.empty());
 }
 
+TEST_P(CheckboxTest, ALockedSwitchKeepsItsStateAgainstTouches) {
+  auto b = box(GetParam().onFrame);
+  b->setLocked(true);
+  host->tap(30, 380);
+  EXPECT_FALSE(b->isOn());
+  // From code it still shows a state.
+  b->setOn(true);
+  EXPECT_EQ(shownFrame(*b), GetParam().onFrame);
+  b->setLocked(false);
+  host->tap(30, 380);
+  EXPECT_FALSE(b->isOn());
+  EXPECT_EQ(changes, (std::vector<bool>{false}));
+}
+
 }  // namespace

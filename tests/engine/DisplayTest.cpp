@@ -114,10 +114,10 @@ TEST_F(DisplayTest, SizedImagesTakeTheDoubleFileFromOnePointFivePixelsPerUnit) {
   struct Case {
     double ppu;
     const char* name;
-    int expectedPixels;
+    int expectedPixels;  // of the file taken, at most the device pixels it is drawn with
   };
   const Case cases[] = {
-      {1.0, "images/both.png", 10}, {1.49, "images/both.png", 10}, {1.5, "images/both.png", 20},
+      {1.0, "images/both.png", 10}, {1.49, "images/both.png", 10}, {1.5, "images/both.png", 15},
       {2.0, "images/both.png", 20}, {2.0, "images/plain.png", 10},  // no "@2" file: the plain one
   };
   for (const auto& c : cases) {
@@ -173,6 +173,26 @@ TEST_F(DisplayTest, TheAppsOwnPicturesStayDecodedOnceNothingShowsThemDownloadsDo
   EXPECT_EQ(again->picture().get(), card);
 }
 
+// One budget for every decoded picture: what is shown counts against it, so pictures kept
+// for later go first while the shown ones stay, however many there are.
+TEST_F(DisplayTest, KeptPicturesGoWhenTheShownOnesFillTheBudget) {
+  // Room for two pictures of 8 x 8.
+  display.images().setBudget(2 * 8 * 8 * 4);
+  for (const char* name : {"images/kept.png", "images/a.png", "images/b.png"})
+    writePng(Dir::Resource, name, 8, 8);
+  auto kept = display.newImage(display.stage(), "images/kept.png", Dir::Resource, 0, 0, 8, 8);
+  std::weak_ptr<const engine::Picture> keptPicture = kept->picture();
+  kept->removeSelf();
+  kept.reset();
+  EXPECT_FALSE(keptPicture.expired());  // nothing else is shown: it stays for a later screen
+  auto a = display.newImage(display.stage(), "images/a.png", Dir::Resource, 0, 0, 8, 8);
+  EXPECT_FALSE(keptPicture.expired());
+  auto b = display.newImage(display.stage(), "images/b.png", Dir::Resource, 0, 0, 8, 8);
+  EXPECT_TRUE(keptPicture.expired());
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(display.images().decodedBytes(), 2u * 8 * 8 * 4);
+}
+
 TEST_F(DisplayTest, TextMeasuresAtOnceWrapsAndKeepsAFixedHeight) {
   engine::TextSpec one{"Hoe gaat het vandaag?", "FS Me", 13};
   auto line = display.newText(display.stage(), one, 0, 0);
@@ -198,6 +218,43 @@ TEST_F(DisplayTest, TextMeasuresAtOnceWrapsAndKeepsAFixedHeight) {
   engine::TextSpec bold = one;
   bold.font = "FSMe-Bold";
   EXPECT_GT(display.newText(display.stage(), bold, 0, 0)->width(), line->width());
+}
+
+// A text in a fixed height ends at the last whole line that fits, with "…" where some was left
+// out: also where it goes on in a later paragraph, after empty lines, and where the "…" does not
+// fit after the last word.
+TEST_F(DisplayTest, TextInAFixedHeightEndsAtAWholeLineWithAnEllipsis) {
+  engine::TextSpec one{"Hoe", "FS Me", 20};
+  const double lineHeight = display.newText(display.stage(), one, 0, 0)->height();
+  struct Case {
+    const char* what;
+    std::string text;
+    int lines;          // the lines the height holds
+    const char* shown;  // what the text shows
+  };
+  const Case cases[] = {
+      {"a text that fits", "Een korte zin.", 3, "Een korte zin."},
+      {"blank lines after a text that fits", "Een korte zin.\n\n\n\n\n\n", 2, "Een korte zin."},
+      {"a later paragraph after empty lines", "Eerste regel.\n\n\n\nNa de witregels.", 2,
+       "Eerste regel.…"},
+      {"a later paragraph, the \"…\" past the last word", "Eerste regel.\n\nNa de witregel.\nMeer.",
+       3, "Eerste regel.\n\nNa de witregel…"},
+      {"one paragraph too long", "een twee drie vier vijf zes zeven acht negen tien elf twaalf", 2,
+       "een twee drie vier vijf zes…"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::TextSpec props = one;
+    props.text = c.text;
+    props.width = 150;
+    props.height = lineHeight * c.lines + lineHeight / 2;
+    props.endsAtWholeLine = true;
+    auto text = display.newText(display.stage(), props, 0, 0);
+    EXPECT_EQ(text->text(), c.text);
+    EXPECT_LE(text->layout()->lineCount(), c.lines);
+    EXPECT_LE(text->measuredHeight(), props.height);
+    EXPECT_EQ(text->layout()->shownText(), c.shown);
+  }
 }
 
 }  // namespace

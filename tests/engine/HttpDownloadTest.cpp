@@ -118,4 +118,58 @@ TEST_F(HttpDownloadTest, NameMustStayInsideItsDirectory) {
   EXPECT_TRUE(entries().empty());
 }
 
+// Twenty pictures asked for at once: at most six connections reach the host at a time, and
+// every picture still arrives.
+TEST_F(HttpDownloadTest, AtMostSixConnectionsGoToOneHostAtATime) {
+  constexpr int kPictures = 20;
+  int arrived = 0;
+  for (int i = 0; i < kPictures; ++i) {
+    client->download(server.url("/heldpicture?n=" + std::to_string(i)),
+                     "m_" + std::to_string(i) + ".jpg", Dir::Temporary,
+                     [&](const HttpResult& r) { arrived += r.isError ? 0 : 1; });
+  }
+  ASSERT_TRUE(runUntil([&] { return inFlight == engine::HttpClient::kHostConnections; }));
+  // The loop turns on while the server holds them: no further connection is let through.
+  int turns = 0;
+  runUntil([&] { return ++turns == 40; });
+  EXPECT_EQ(mostInFlight, engine::HttpClient::kHostConnections);
+  server.openGate();
+  runUntilIdle();
+  EXPECT_EQ(arrived, kPictures);
+  EXPECT_EQ(mostInFlight, engine::HttpClient::kHostConnections);
+}
+
+// One address asked for into one file by many callers while it runs: one transfer, and each
+// caller's handler, unless that caller cancelled; the transfer stops only when all have.
+TEST_F(HttpDownloadTest, CallersOfOneAddressShareOneTransfer) {
+  int heard = 0;
+  std::vector<engine::Handle> callers;
+  for (int i = 0; i < 5; ++i) {
+    callers.push_back(client->download(server.url("/heldpicture"), "m_post.jpg", Dir::Temporary,
+                                       [&](const HttpResult& r) {
+                                         EXPECT_FALSE(r.isError);
+                                         ++heard;
+                                       }));
+  }
+  callers[1].cancel();
+  callers[3].cancel();
+  server.openGate();
+  runUntilIdle();
+  EXPECT_EQ(heard, 3);
+  EXPECT_EQ(contents(), "held picture");
+  EXPECT_EQ(received().size(), 1u);
+
+  // Asked for again once it has ended: a fresh transfer. Every caller cancelled: nothing runs.
+  std::vector<engine::Handle> again;
+  for (int i = 0; i < 3; ++i) {
+    again.push_back(client->download(server.url("/picture"), "m_post.jpg", Dir::Temporary,
+                                     [&](const HttpResult&) { ++heard; }));
+  }
+  for (const auto& h : again) h.cancel();
+  runUntilIdle();
+  EXPECT_EQ(heard, 3);
+  EXPECT_EQ(contents(), "held picture");
+  EXPECT_EQ(entries(), std::vector<std::string>{"m_post.jpg"});
+}
+
 }  // namespace

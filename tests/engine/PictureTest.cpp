@@ -54,6 +54,33 @@ Bytes pngClaiming(std::uint32_t width, std::uint32_t height) {
   return bytes;
 }
 
+// A CMYK JPEG of one colour, each ink stored inverted (255 is none), as editors write them.
+Bytes cmykJpeg(int width, int height, unsigned char c, unsigned char m, unsigned char y,
+               unsigned char k) {
+  std::vector<unsigned char> pixels;
+  for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), {c, m, y, k});
+  tjhandle tj = tjInitCompress();
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  tjCompress2(tj, pixels.data(), width, width * 4, height, TJPF_CMYK, &out, &size, TJSAMP_444, 90,
+              0);
+  Bytes bytes(out, out + size);
+  tjFree(out);
+  tjDestroy(tj);
+  return bytes;
+}
+
+// The JPEG without its end marker, as some cameras leave it.
+Bytes withoutEndMarker(Bytes bytes) {
+  bytes.resize(bytes.size() - 2);
+  return bytes;
+}
+
+Bytes cutInHalf(Bytes bytes) {
+  bytes.resize(bytes.size() / 2);
+  return bytes;
+}
+
 // The JPEG's frame header claims another size, and the data stops soon after it.
 Bytes truncatedClaiming(int width, int height) {
   Bytes bytes = jpeg(16, 16);
@@ -71,7 +98,7 @@ Bytes truncatedClaiming(int width, int height) {
 }
 
 // A decoded picture holds at most Picture::kMaxShownPixels (1600 x 1200): a larger JPEG comes
-// out smaller, scaled by n/8, a larger PNG not at all; past 4096 x 4096 nothing is decoded.
+// out smaller, scaled by n/8, a larger PNG not at all; past 8192 x 8192 nothing is decoded.
 TEST(PictureTest, DecodesByContentWithinThePixelBudgetAndRefusesAnythingElse) {
   struct Case {
     const char* what;
@@ -85,7 +112,11 @@ TEST(PictureTest, DecodesByContentWithinThePixelBudgetAndRefusesAnythingElse) {
       {"JPEG of a phone's screen", jpeg(1600, 1200), std::pair{1600, 1200}},
       {"JPEG of a phone's camera, at 3/8", jpeg(4032, 3024), std::pair{1512, 1134}},
       {"JPEG at the budget, at 1/4", jpeg(8192, 2048), std::pair{2048, 512}},
-      {"JPEG one column over the budget", jpeg(4097, 4096), std::nullopt},
+      {"JPEG of a 48-megapixel camera, at 1/8", jpeg(8000, 6000), std::pair{1000, 750}},
+      {"JPEG one column over the budget", jpeg(8193, 8192), std::nullopt},
+      {"CMYK JPEG", cmykJpeg(40, 30, 255, 0, 0, 255), std::pair{40, 30}},
+      {"JPEG without its end marker", withoutEndMarker(jpeg(30, 20)), std::pair{30, 20}},
+      {"JPEG cut in its data", cutInHalf(jpeg(300, 200)), std::nullopt},
       {"PNG of a phone's screen", png(1600, 1200), std::pair{1600, 1200}},
       {"PNG one row over it", png(1600, 1201), std::nullopt},
       {"PNG at the budget", png(4096, 4096), std::nullopt},
@@ -103,6 +134,45 @@ TEST(PictureTest, DecodesByContentWithinThePixelBudgetAndRefusesAnythingElse) {
     EXPECT_EQ(picture->pixelWidth(), c.size->first) << c.what;
     EXPECT_EQ(picture->pixelHeight(), c.size->second) << c.what;
   }
+}
+
+// A picture comes out at the device pixels it is shown with where it has more: a JPEG scaled
+// down while it is read (by the smallest n/8 that still covers them), then resampled.
+TEST(PictureTest, DecodesAtTheSizeItIsShownNeverLarger) {
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    engine::ShownSize shown;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"JPEG at exactly 1/8", jpeg(4000, 3000), {500, 375}, 500, 375},
+      {"JPEG between two factors", jpeg(4000, 3000), {600, 450}, 600, 450},
+      {"JPEG smaller than shown", jpeg(300, 200), {600, 400}, 300, 200},
+      {"JPEG shown at its own size", jpeg(4032, 3024), {}, 1512, 1134},
+      {"PNG larger than shown", png(100, 100), {50, 40}, 50, 40},
+      {"PNG smaller than shown in one side", png(100, 100), {200, 40}, 100, 40},
+  };
+  for (const auto& c : cases) {
+    const auto picture = Picture::decode(c.bytes, c.shown);
+    ASSERT_TRUE(picture) << c.what;
+    EXPECT_EQ(picture->pixelWidth(), c.width) << c.what;
+    EXPECT_EQ(picture->pixelHeight(), c.height) << c.what;
+  }
+}
+
+// CMYK comes out in its colours, stored inverted as editors write it: no cyan, full magenta and
+// yellow, no black is red.
+TEST(PictureTest, ConvertsCmykToItsColours) {
+  const auto picture = Picture::decode(cmykJpeg(16, 16, 255, 0, 0, 255));
+  ASSERT_TRUE(picture);
+  cairo_surface_flush(picture->surface());
+  const auto* pixel =
+      reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(picture->surface()));
+  const int red = (pixel[0] >> 16) & 0xFF, green = (pixel[0] >> 8) & 0xFF, blue = pixel[0] & 0xFF;
+  EXPECT_GT(red, 240);
+  EXPECT_LT(green, 15);
+  EXPECT_LT(blue, 15);
 }
 
 using PictureDisplayTest = enginetest::DisplayFixture;

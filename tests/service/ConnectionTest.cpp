@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,79 @@ TEST_F(FormBodies, AFormOfAnySizeUpToTheLimitIsTakenAndALargerOneRefusedAsJson) 
   const auto body = nlohmann::json::parse(refused->body, nullptr, false);
   EXPECT_EQ(body.value("status", ""), "ERROR");
   EXPECT_FALSE(body.value("message", "").empty());
+}
+
+// Two services on one port would split the connections between two stores: the second start
+// fails at once and says why, the first goes on answering, and a port let go is taken again.
+TEST(ServicePort, ASecondServiceOnAPortInUseRefusesToStartAndTheFirstAnswersOn) {
+  Service first;
+  first.start();
+  ServiceOptions samePort;
+  samePort.port = first.port();
+  Service second(samePort);
+  try {
+    second.start();
+    FAIL() << "a second service started on port " << first.port();
+  } catch (const std::runtime_error& refused) {
+    EXPECT_EQ(std::string(refused.what()),
+              "the stand-in service cannot listen on 127.0.0.1:" + std::to_string(first.port()) +
+                  ": the port is already in use");
+  }
+  EXPECT_FALSE(second.isRunning());
+  httplib::Client client("127.0.0.1", first.port());
+  const auto answer = client.Post("/account.php", "action=checkuser&email=a%40b.nl&password=x",
+                                  "application/x-www-form-urlencoded");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 200);
+  EXPECT_EQ(first.requests().size(), 1u);
+
+  first.stop();
+  Service again(samePort);
+  EXPECT_NO_THROW(again.start());
+}
+
+// A call that fails inside the service is answered 500 with a general message and reported
+// with its script, action and the error's text, and nothing of what the member sent.
+TEST(CallFailures, AreReportedWithTheCallAndTheErrorButNothingTheMemberSent) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("mivara-service-failures-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directory(dir);
+  std::vector<std::string> reported;
+  std::mutex reportedLock;
+  ServiceOptions options;
+  options.databasePath = (dir / "service.db").string();
+  options.reportFailure = [&](const std::string& line) {
+    const std::lock_guard guard(reportedLock);
+    reported.push_back(line);
+  };
+  {
+    Service service(options);
+    const auto sanne = service.seed().createUser({"Sanne", "sanne@voorbeeld.nl", "geheim"});
+    const std::string session = service.seed().openSession(sanne.id);
+    service.start();
+    // Another writer holds the store, so the service's write fails.
+    ServiceDatabase other(options.databasePath);
+    other.execute("BEGIN IMMEDIATE");
+    httplib::Client client("127.0.0.1", service.port());
+    const std::string body = "action=add&uniqueuserid=" + sanne.uniqueuserid +
+                             "&sessionid=" + session +
+                             "&description=Mijn+eerste+chemo&image=&privately=0";
+    const auto answer = client.Post("/posts.php", body, "application/x-www-form-urlencoded");
+    other.execute("ROLLBACK");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 500);
+    EXPECT_EQ(nlohmann::json::parse(answer->body)["message"],
+              "Er ging iets mis bij de server. Probeer het later nog eens.");
+    service.stop();
+    const std::lock_guard guard(reportedLock);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_TRUE(reported[0].starts_with("posts.php add: ")) << reported[0];
+    EXPECT_NE(reported[0].find("database is locked"), std::string::npos) << reported[0];
+    for (const std::string& sent : {session, sanne.uniqueuserid, std::string("chemo")})
+      EXPECT_EQ(reported[0].find(sent), std::string::npos) << reported[0];
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

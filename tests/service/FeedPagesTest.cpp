@@ -111,6 +111,32 @@ TEST_F(FeedPages, ASharedSecondInsideAPageAndRightAfterItStaysWhole) {
   EXPECT_EQ(sizes, (std::vector<std::size_t>{20, 2}));
 }
 
+// Posts made within one second, more than a page of them, each take a second of their own
+// from then on, so the pages hand out every one exactly once; an exercise's post too.
+TEST_F(FeedPages, PostsMadeInOneSecondEachTakeTheirOwnAndAllComeOnce) {
+  postsAt({0, 30, 60});
+  service->clock().setNow(at(30));
+  for (int i = 0; i < 30; ++i) {
+    const auto added = call("posts.php", withSession("add", petra,
+                                                     {{"description", "snel " + std::to_string(i)},
+                                                      {"image", ""},
+                                                      {"privately", "0"}}));
+    ASSERT_EQ(added["status"], "OK") << i;
+  }
+  const auto saved = call("bodyscan.php", withSession("add", petra, {{"moodwall", "1"}}));
+  ASSERT_EQ(saved["status"], "OK");
+
+  std::set<std::string> times;
+  for (const auto& post : service->stored().posts()) times.insert(post.publishAt);
+  EXPECT_EQ(times.size(), 34u);
+  // Forward from the wanted second, past the seeded ones: 31 to 59, then 61 and 62.
+  EXPECT_EQ(*times.rbegin(), at(62));
+  EXPECT_TRUE(times.count(at(59)));
+  const auto walked = walkWall();
+  EXPECT_EQ(walked.size(), 34u);
+  EXPECT_EQ(std::set<std::int64_t>(walked.begin(), walked.end()).size(), 34u);
+}
+
 TEST_F(FeedPages, WallShowsPublicPostsBoardShowsTheCallersOwn) {
   postsAt({1, 2});
   postsAt({3}, /*privately=*/true);

@@ -24,6 +24,15 @@ HttpFixture::HttpFixture() : client(std::make_unique<engine::HttpClient>(loop, t
   s.Get("/picture", [](const httplib::Request&, httplib::Response& res) {
     res.set_content("fresh picture", "image/jpeg");
   });
+  s.Get("/heldpicture", [this](const httplib::Request& req, httplib::Response& res) {
+    record(req);
+    const int now = ++inFlight;
+    for (int most = mostInFlight; now > most && !mostInFlight.compare_exchange_weak(most, now);) {
+    }
+    server.waitAtGate();
+    --inFlight;
+    res.set_content("held picture", "image/jpeg");
+  });
   s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
     res.status = 404;
     res.set_content("not found", "text/plain");

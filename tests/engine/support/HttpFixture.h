@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -30,6 +31,7 @@ struct ReceivedRequest {
 //   POST /status500     500 with a JSON body
 //   POST /hold          answers "held" once the gate opens
 //   GET  /picture       200 "fresh picture"
+//   GET  /heldpicture   200 "held picture" once the gate opens, counting the answers in flight
 //   GET  /missing       404 "not found"
 //   GET  /cut           promises 1000 bytes, sends 10, then drops the connection
 //   POST /upload        200 "stored"
@@ -62,6 +64,9 @@ struct HttpFixture : ::testing::Test {
   // Filled from the server's threads; declared before the server, which stops first.
   std::mutex receivedMutex;
   std::vector<ReceivedRequest> receivedRequests;
+  // The answers of /heldpicture being held, and the most held at once.
+  std::atomic<int> inFlight{0};
+  std::atomic<int> mostInFlight{0};
   LoopbackServer server;
   std::unique_ptr<engine::HttpClient> client;
 
