@@ -5,25 +5,20 @@
 #include "app/App.h"
 #include "app/frame/Helpers.h"
 #include "app/navigation/Navigation.h"
+#include "exercises/ExerciseFrame.h"
 #include "exercises/ExerciseSave.h"
 #include "exercises/ExerciseSignInCheck.h"
 
 namespace mivara {
 
 SceneFrameParams MoodmeterScreen::frameParams() {
-  SceneFrameParams p;
-  p.header = HeaderControl::MenuButton;
-  p.title = kTitle;
-  p.tabs = {{"introductie", 79}, {"infoentips", 79}, {"invullen", 61}, {"grafiek", 56}};
+  SceneFrameParams p = ExerciseFrame::tabbed(
+      kTitle, {{"introductie", 79}, {"infoentips", 79}, {"invullen", 61}, {"grafiek", 56}});
   // The graph reads the tab to know whether its answer is still wanted.
   p.tabHandler.keepsTab = true;
-  p.contentTop = 90;
   p.editShift = {.kind = ShiftKind::Object, .durationMs = 200, .backMs = 200};
   p.shield = ShieldKind::ResetFields;
-  p.scroller = {.friction = 0.2,
-                .edgeDivisor = 10,
-                .menuClosingTouch = true,
-                .fieldsFollow = FieldsFollow::Drag};
+  p.scroller = ExerciseFrame::firmScroller();
   return p;
 }
 
