@@ -27,7 +27,12 @@ void MoodmeterScreen::registerWith(App& app) {
                                       [&app] { return std::make_unique<MoodmeterScreen>(app); });
 }
 
-MoodmeterScreen::MoodmeterScreen(App& app) : SceneFrame(app, frameParams()) {}
+MoodmeterScreen::MoodmeterScreen(App& app) : SceneFrame(app, frameParams()) {
+  // The graph's frame picture is decoded off the loop while the meter is shown, so that the
+  // first build of the graph tab does not wait for it.
+  engine::Display& display = app.engine().display();
+  display.images().preload({MoodGraph::kFrame}, engine::Dir::Resource, display.usesDoubleImages());
+}
 
 MoodmeterScreen::~MoodmeterScreen() = default;
 
