@@ -164,4 +164,12 @@ void AudioExerciseScreen::save() {
                      ExerciseSave::confirmationFor(moodwall));
 }
 
+bool AudioExerciseScreen::holdsUnfinishedWork() const {
+  return !isLeft() && player_ && player_->channelInUse();
+}
+
+void AudioExerciseScreen::onSuspend() {
+  if (holdsUnfinishedWork()) player_->pauseMusic();
+}
+
 }  // namespace mivara

@@ -27,7 +27,12 @@ void MoodmeterScreen::registerWith(App& app) {
                                       [&app] { return std::make_unique<MoodmeterScreen>(app); });
 }
 
-MoodmeterScreen::MoodmeterScreen(App& app) : SceneFrame(app, frameParams()) {}
+MoodmeterScreen::MoodmeterScreen(App& app) : SceneFrame(app, frameParams()) {
+  // The graph's frame picture is decoded off the loop while the meter is shown, so that the
+  // first build of the graph tab does not wait for it.
+  engine::Display& display = app.engine().display();
+  display.images().preload({MoodGraph::kFrame}, engine::Dir::Resource, display.usesDoubleImages());
+}
 
 MoodmeterScreen::~MoodmeterScreen() = default;
 
@@ -81,7 +86,10 @@ double MoodmeterScreen::layOutEntryPage(double cursor) {
   cursor = PicturePage::layOut(
       content(), {kScale}, cursor,
       {.x = kScaleX, .gapAfter = PicturePage::kGapAfter, .keepsPosition = true});
-  const double xStart = app().geometry().screenWidth / 2 + 1;
+  // The middle of the scale as it is placed, between steps 5 and 6 on every device (161, as
+  // half the screen's width plus 1 gives on a 320-wide screen), so a touch that does not move
+  // the ball drops it on step 5 on a wide screen too.
+  const double xStart = kScaleX + kScale.width / 2;
   ball_ = std::make_unique<MoodBall>(app(), stash(), *content().group(), xStart,
                                      top + kTapStripBelowTop, pageY(kBallCentreY));
   const double end = PicturePage::layOut(

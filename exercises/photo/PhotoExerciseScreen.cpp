@@ -20,7 +20,6 @@ PhotoChoiceCaller photoCaller(App& app) {
   caller.makeName = [&app] {
     return exercisePictureName(app.engine().clock(), app.profiel().profiel_UserId);
   };
-  caller.setsResumeNewPost = false;
   caller.modalOverlay = true;
   caller.adoption = PhotoAdoption::PickKept;
   return caller;

@@ -68,4 +68,13 @@ void SelfTestScreen::save() {
       });
 }
 
+bool SelfTestScreen::holdsUnfinishedWork() const {
+  if (!testPage_ || isLeft()) return false;
+  const SelfTestRun& run = testPage_->run();
+  if (run.showsResult()) return false;
+  for (int item = 1; item <= SelfTestRun::kItems; ++item)
+    if (run.answer(item) != 0) return true;
+  return false;
+}
+
 }  // namespace mivara

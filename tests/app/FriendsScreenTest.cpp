@@ -241,6 +241,29 @@ TEST_F(FriendsScreenTest, FiveHundredRowsWithOneThumbnailFetchItOnce) {
   EXPECT_GT(inView, 5);
 }
 
+// A glance at another app reopens the bulletin board: the question about the friends screen's
+// row goes with that screen, and nothing is unfollowed.
+TEST_F(FriendsScreenTest, AnUnfollowQuestionClosesWhenAResumeLeavesTheScreen) {
+  const auto karin =
+      service().seed().createUser({"Karin", "karin@example.nl", digest, true, "", "", ""});
+  service().seed().befriend(reader.id, karin.id);
+  openFriends();
+  loadFollowed();
+  tapButtonOf(0);
+  ASSERT_TRUE(screen().alert());
+  ASSERT_EQ(screen().alert()->message, "Weet je zeker dat je Karin niet meer wilt volgen?");
+
+  harness().engine().raise(engine::AppEvent::Suspend);
+  harness().engine().raise(engine::AppEvent::Resume);
+  ASSERT_TRUE(person().waitForNetwork());
+  wait(350 + 500 + 100);
+  ASSERT_TRUE(person().waitForNetwork());
+  ASSERT_EQ(screen().scene(), "prikbord");
+  EXPECT_FALSE(screen().alert()) << screen().alert()->message;
+  EXPECT_TRUE(friendCalls("deletefriend").empty());
+  EXPECT_EQ(service().stored().friendsOf(reader.id), (std::vector<std::int64_t>{karin.id}));
+}
+
 TEST_F(FriendsScreenTest, DropsTheFollowedListOfATabLeftBehind) {
   service().seed().befriend(reader.id, author.id);
   openFriends();
