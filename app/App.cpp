@@ -2,6 +2,7 @@
 
 #include "app/account/Session.h"
 #include "app/calls/Requests.h"
+#include "app/frame/SceneFrame.h"
 #include "app/navigation/Navigation.h"
 #include "app/navigation/SideMenu.h"
 #include "app/state/ScreenIds.h"
@@ -22,6 +23,20 @@ App::~App() {
   engine_.setAppEventListener(nullptr);
   stash_.cancelAllTimers();
   stash_.cancelAllTransitions();
+}
+
+SceneFrame* App::currentFrame() {
+  auto& scenes = engine_.scenes();
+  return dynamic_cast<SceneFrame*>(scenes.builtScene(scenes.currentScene()));
+}
+
+bool App::holdsUnfinishedWork() {
+  // What the user typed, began or chose and has not yet saved is never lost by a glance at
+  // another app: its screen stays, as it does while a photo is being chosen.
+  if (activeTextBoxes_.holdTypedText()) return true;
+  if (engine_.scenes().currentOverlay() == screens::kChangePicture) return true;
+  const SceneFrame* frame = currentFrame();
+  return frame && frame->holdsUnfinishedWork();
 }
 
 void App::cancelAllTransitions() {
@@ -74,10 +89,7 @@ void App::onAppEvent(engine::AppEvent event) {
       session_->checkUser();
       break;
     case engine::AppEvent::Resume:
-      // Text typed and not yet saved is never lost by a glance at another app: its screen
-      // stays, as it does for the mood wall's photo picker.
-      if (!nav_.resumeNewPost && !activeTextBoxes_.holdTypedText())
-        nav_.pageToGo = screens::kPrikbord;
+      if (!nav_.resumeNewPost && !holdsUnfinishedWork()) nav_.pageToGo = screens::kPrikbord;
       nav_.resumeNewPost = false;
       session_->checkUser();
       break;
@@ -85,6 +97,7 @@ void App::onAppEvent(engine::AppEvent event) {
       db_.close();
       break;
     case engine::AppEvent::Suspend:
+      if (SceneFrame* frame = currentFrame()) frame->onSuspend();
       break;
   }
 }

@@ -22,6 +22,7 @@ class Requests;
 class Session;
 class Navigation;
 class SideMenu;
+class SceneFrame;
 
 // Ties the app-wide pieces together for one launch and runs the start-up. Each piece has one
 // owner: the geometry and the fonts are set here once; the account values are written only by
@@ -68,6 +69,12 @@ class App {
   const engine::GroupPtr& menuGroup() const { return menuGroup_; }
 
  private:
+  // The screen shown (not an overlay over it), when it is one of the app's frames.
+  SceneFrame* currentFrame();
+  // Whether the screen shown holds typed text, begun work or a photo choice that a resume must
+  // not throw away.
+  bool holdsUnfinishedWork();
+
   engine::Engine& engine_;
   Settings settings_;
   DisplayGeometry geometry_;

@@ -11,7 +11,10 @@
 
 #include "bench/Reference.h"
 #include "bench/WallRun.h"
+#include "community/friends/FriendList.h"
+#include "community/friends/FriendsScreen.h"
 #include "engine/backends/headless/TreeDump.h"
+#include "service/DemoPictures.h"
 
 namespace {
 
@@ -150,5 +153,70 @@ void BM_GlidingFrame(benchmark::State& state) {
   benchref::report(state, times, reference);
 }
 BENCHMARK(BM_GlidingFrame)->Arg(1)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The friends list of 500 followed members, each with a photo of her own, against the
+// stand-in service: from the moment its answer is drawn until every row in view shows its
+// thumbnail (in real time; the goal is at most 1 s). downloads is the number of thumbnail
+// transfers the service saw by then.
+void BM_FriendsThumbnailsInView(benchmark::State& state) {
+  constexpr int kFriends = 500;
+  WallRun run;
+  standin::ServiceSeeder& seed = run.service().seed();
+  const auto photo =
+      standin::DemoPictures::gradient(120, 120, {226, 1, 123}, {253, 186, 77}, {255, 255, 255});
+  for (int i = 1; i <= kFriends; ++i) {
+    const std::string name = "vriendin" + std::to_string(i) + ".jpg";
+    seed.storePicture(standin::PictureKind::Profile, name, photo);
+    const auto friendOf = seed.createUser({"Vriendin " + std::to_string(i),
+                                           "vriendin" + std::to_string(i) + "@example.nl",
+                                           std::string(32, 'a'), true, "", name, ""});
+    seed.befriend(run.reader().id, friendOf.id);
+  }
+  engine::Engine& engine = run.engine();
+  const auto& geometry = run.app().geometry();
+  std::vector<double> times, downloads;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // A fresh visit whose thumbnails are fetched afresh.
+    for (const auto& entry : std::filesystem::directory_iterator(engine.directories().temporary))
+      std::filesystem::remove(entry.path());
+    run.service().requests().clear();
+    engine.scenes().gotoScene("prikbord");
+    run.host().advance(0);
+    engine.scenes().gotoScene(mivara::FriendsScreen::kId);
+    run.host().advance(mivara::FriendsScreen::kFirstLoadMs + 1000);
+    auto* screen = dynamic_cast<mivara::FriendsScreen*>(
+        engine.scenes().builtScene(mivara::FriendsScreen::kId));
+    auto listed = [&] { return screen && screen->list() && screen->list()->rows().size() >= 1; };
+    while (!listed()) engine.loop().turn(false, 1);
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    auto shownInView = [&] {
+      const double groupY = screen->content().y();
+      for (const auto& row : screen->list()->rows()) {
+        const double top = row->group->y() + groupY;
+        if (top > geometry.bottomY || top + 70 < geometry.topY) continue;
+        const auto& children = row->group->children();
+        if (std::none_of(children.begin(), children.end(),
+                         [](const auto& c) { return c->name() == "friendThumbnail"; }))
+          return false;
+      }
+      return true;
+    };
+    while (!shownInView() && msSince(start) < 60000) engine.loop().turn(false, 1);
+    times.push_back(msSince(start));
+    state.PauseTiming();
+    std::size_t thumbnails = 0;
+    for (const auto& r : run.service().requests().all())
+      if (r.path.rfind("/uploads/profiel/thumb_", 0) == 0) ++thumbnails;
+    downloads.push_back(static_cast<double>(thumbnails));
+    run.settle();
+    state.ResumeTiming();
+  }
+  state.counters["median_ms"] = benchref::quantile(times, 0.5);
+  state.counters["max_ms"] = benchref::quantile(times, 1.0);
+  state.counters["downloads"] = benchref::quantile(downloads, 0.5);
+}
+BENCHMARK(BM_FriendsThumbnailsInView)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -1,11 +1,16 @@
-// Frame cost on the CPU renderer: a full screen like the mood wall's, and an idle loop turn.
+// Frame cost on the CPU renderer: a full screen like the mood wall's, and an idle loop turn,
+// each beside a full-surface paint timed in the same run (x_paint).
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
+
 #include <string>
+#include "bench/Reference.h"
 
 #include "engine/core/Clock.h"
 #include "engine/core/Loop.h"
@@ -80,10 +85,18 @@ struct Scene {
 
 void BM_FullFrame(benchmark::State& state) {
   Scene scene;
+  benchref::PaintReference reference;
+  std::vector<double> times;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     scene.renderer.render(scene.display.stage(), scene.canvas, scene.viewport);
     benchmark::DoNotOptimize(scene.canvas.pixels());
+    times.push_back(benchref::msSince(start));
+    state.PauseTiming();
+    reference.sample();
+    state.ResumeTiming();
   }
+  benchref::report(state, times, reference);
   // To look at the frame being measured.
   if (const char* shot = std::getenv("MIVARA_BENCH_SHOT")) scene.canvas.writePng(shot);
 }
@@ -97,15 +110,26 @@ void BM_IdleTurn(benchmark::State& state) {
   Loop loop(clock, 60);
   scene.renderer.render(scene.display.stage(), scene.canvas, scene.viewport);
   scene.display.clearDirty();
+  benchref::PaintReference reference;
+  std::vector<double> times;
   int rendered = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     loop.turn(true);
     if (scene.display.dirty()) {
       scene.renderer.render(scene.display.stage(), scene.canvas, scene.viewport);
       scene.display.clearDirty();
       ++rendered;
     }
+    times.push_back(benchref::msSince(start));
+    if (times.size() % 1000 == 0) {
+      state.PauseTiming();
+      reference.sample();
+      state.ResumeTiming();
+    }
   }
+  if (times.size() < 1000) reference.sample();
+  benchref::report(state, times, reference);
   state.counters["rendered"] = rendered;
 }
 BENCHMARK(BM_IdleTurn);

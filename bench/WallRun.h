@@ -45,6 +45,8 @@ class WallRun {
   // Runs the clock on and waits for the network, then runs what the answers started.
   void settle(double ms = 0);
   engine::HeadlessHost& host() { return *host_; }
+  standin::Service& service() { return service_; }
+  const standin::SeededUser& reader() const { return reader_; }
   engine::Engine& engine() { return *engine_; }
   mivara::App& app() { return *app_; }
 

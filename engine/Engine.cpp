@@ -52,6 +52,14 @@ void Engine::render() {
   renderer_.render(display_.stage(), canvas_, viewport_, overlays_);
   display_.clearDirty();
   display_.images().releasePreloads();
+  // Now and then, not every frame: pictures more than a screen away from view give their
+  // pixels back while the decoded pictures are over their budget.
+  constexpr unsigned kReleaseEvery = 8;
+  if (++renders_ % kReleaseEvery != 0) return;
+  const double h = viewport_.bottomY() - viewport_.topY();
+  const double w = viewport_.rightX() - viewport_.leftX();
+  display_.releasePicturesOutside({viewport_.leftX() - w, viewport_.topY() - h,
+                                   viewport_.rightX() + w, viewport_.bottomY() + h, false});
 }
 
 bool Engine::renderIfChanged() {

@@ -110,6 +110,7 @@ class Engine {
   FontSystem fonts_;
   Display display_;
   Renderer renderer_;
+  unsigned long long renders_ = 0;
   Canvas canvas_;
   TouchDispatcher input_;
   // Before the scenes, so that scenes freed with the engine still find them.

@@ -31,7 +31,10 @@ double OverMivaraScreen::layOutPage(int tab, double cursor) {
       return end;
     }
     case 2:
-      return PicturePage::layOut(content(), {{"images/in4stappen.png", 304, 1918}}, cursor);
+      // In two parts, each small enough to be shown sharp.
+      return PicturePage::layOut(
+          content(), {{"images/in4stappen_1.png", 304, 959}, {"images/in4stappen_2.png", 304, 959}},
+          cursor);
     case 3:
       return PicturePage::layOut(content(), {{"images/voorwaarden.png", 299, 1590}}, cursor,
                                  {.gapAfter = 70});

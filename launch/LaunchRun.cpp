@@ -11,8 +11,8 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/data/Files.h"
 #include "launch/LaunchSetup.h"
+#include "launch/ServiceAddressCheck.h"
 
 namespace mivara {
 
@@ -33,22 +33,18 @@ std::optional<int> readCommandLine(int argc, char** argv, LaunchOptions& options
     std::cout << LaunchOptions::usage();
     return 0;
   }
+  // A refused address would only ever show "Controleer je internetverbinding." in the app.
+  const bool fromEnvironment = !options.hostname.empty();
+  if (auto problem = serviceAddressProblem(
+          fromEnvironment ? options.hostname : Settings{}.hostname,
+          fromEnvironment ? "MIVARA_HOSTNAME" : "the built-in service address")) {
+    std::cerr << "mivara: " << *problem << "\n";
+    return 2;
+  }
   return std::nullopt;
 }
 
-bool makeTemporary(LaunchOptions& options) {
-  // Under a name no one could take in advance.
-  if (!options.temporary)
-    options.temporary = engine::createPrivateDirectory(fs::temp_directory_path(), "mivara-");
-  if (!options.temporary) {
-    std::cerr << "mivara: cannot make a temporary directory\n";
-    return false;
-  }
-  return true;
-}
-
-// The documents directory lasts between runs; the temporary one is fresh for every run.
-engine::EngineSetup setupFor(const LaunchOptions& o, const engine::DeviceProfile& device) {
+std::optional<RunFolders> prepareFolders(const LaunchOptions& o) {
   fs::path documents;
   if (o.documents) {
     documents = *o.documents;
@@ -56,11 +52,14 @@ engine::EngineSetup setupFor(const LaunchOptions& o, const engine::DeviceProfile
     const char* home = std::getenv("HOME");
     documents = fs::path(home && *home ? home : "/tmp") / ".local/share/mivara/documents";
   }
-  const fs::path& temporary = *o.temporary;  // makeTemporary gave one where none was given
-  std::error_code ec;
-  fs::create_directories(documents, ec);
-  fs::create_directories(temporary, ec);
-  return engineSetupFor(device, documents, temporary);
+  std::string problem;
+  auto folders = RunFolders::prepare(documents, o.temporary, problem);
+  if (!folders) std::cerr << "mivara: " << problem << "\n";
+  return folders;
+}
+
+engine::EngineSetup setupFor(const RunFolders& folders, const engine::DeviceProfile& device) {
+  return engineSetupFor(device, folders.documents(), folders.temporary());
 }
 
 Settings settingsFor(const LaunchOptions& o) {

@@ -24,7 +24,7 @@ std::string environment(const char* name) {
   return v ? v : "";
 }
 
-int runWindow(const mivara::LaunchOptions& options) {
+int runWindow(const mivara::LaunchOptions& options, const mivara::RunFolders& folders) {
   if (auto missing = engine::missingDisplay()) {
     std::cerr << "mivara: " << *missing
               << ": run `xvfb-run -a -s '-screen 0 1280x1200x24' scripts/demo` for a virtual "
@@ -32,7 +32,7 @@ int runWindow(const mivara::LaunchOptions& options) {
     return 1;
   }
   engine::SystemClock clock;
-  engine::Engine engine(clock, mivara::setupFor(options, options.device));
+  engine::Engine engine(clock, mivara::setupFor(folders, options.device));
   engine::SdlWindow window("Mivara", options.device.pixelWidth, options.device.pixelHeight);
   if (!window.ok()) {
     std::cerr << "mivara: cannot open a window: " << window.error() << "\n";
@@ -65,6 +65,8 @@ int runWindow(const mivara::LaunchOptions& options) {
 int main(int argc, char** argv) {
   mivara::LaunchOptions options;
   if (auto status = mivara::readCommandLine(argc, argv, options)) return *status;
-  if (!mivara::makeTemporary(options)) return 1;
-  return runWindow(options);
+  // The folders go when main returns: the temporary one, made for this run, with them.
+  const auto folders = mivara::prepareFolders(options);
+  if (!folders) return 1;
+  return runWindow(options, *folders);
 }

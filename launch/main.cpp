@@ -24,12 +24,12 @@ struct HeadlessApp {
   std::unique_ptr<mivara::App> app;
 };
 
-int runHeadless(const mivara::LaunchOptions& options) {
-  auto factory = [&options](const engine::DeviceProfile& device) {
+int runHeadless(const mivara::LaunchOptions& options, const mivara::RunFolders& folders) {
+  auto factory = [&options, &folders](const engine::DeviceProfile& device) {
     auto session = std::make_unique<engine::HeadlessSession>();
     session->clock = std::make_unique<engine::VirtualClock>();
     session->engine =
-        std::make_unique<engine::Engine>(*session->clock, mivara::setupFor(options, device));
+        std::make_unique<engine::Engine>(*session->clock, mivara::setupFor(folders, device));
     session->host = std::make_unique<engine::HeadlessHost>(*session->engine, *session->clock);
     auto run = std::make_shared<HeadlessApp>(*session->engine, mivara::settingsFor(options));
     run->app->start();
@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
   mivara::LaunchOptions options;
   if (auto status = mivara::readCommandLine(argc, argv, options)) return *status;
   if (!options.headless) return mivara::runWindowProgram(argv);
-  if (!mivara::makeTemporary(options)) return 1;
-  return runHeadless(options);
+  // The folders go when main returns: the temporary one, made for this run, with them.
+  const auto folders = mivara::prepareFolders(options);
+  if (!folders) return 1;
+  return runHeadless(options, *folders);
 }

@@ -41,7 +41,12 @@ void ProfielRegistration::submit(const RegistrationInput& input, const std::stri
   handlers.empty = handlers.failed;
   handlers.refused = [this](const ServerReply& reply) { alert("Fout", reply.message); };
   handlers.ok = [this, input, adoptedPicture, ticket](const ServerReply& reply) {
-    accepted(reply, input, adoptedPicture, ticket);
+    // An "OK" without the session pair is no account the app could use: nothing is stored.
+    if (const auto pair = Session::issuedPair(reply)) {
+      accepted(*pair, input, adoptedPicture, ticket);
+    } else {
+      alert("Fout", kConnectionProblem);
+    }
   };
   request_ = app_.requests().send(Call::InsertUser,
                                   {{"username", input.username},
@@ -51,7 +56,7 @@ void ProfielRegistration::submit(const RegistrationInput& input, const std::stri
   requests_.add(request_);
 }
 
-void ProfielRegistration::accepted(const ServerReply& reply, const RegistrationInput& input,
+void ProfielRegistration::accepted(const SessionPair& pair, const RegistrationInput& input,
                                    const std::string& adoptedPicture,
                                    const SceneFrameTicket& ticket) {
   // The photo that the crop overlay saved; without one, the photo the app already knows.
@@ -61,13 +66,10 @@ void ProfielRegistration::accepted(const ServerReply& reply, const RegistrationI
         doesFileExist(app_.engine(), adoptedPicture, engine::Dir::Documents) ? adoptedPicture : "";
   }
   SignedInAccount account;
-  account.sessionid = reply.answer["sessionid"].asText();
-  account.row = {input.username,
-                 reply.answer["uniqueuserid"].asText(),
-                 input.email,
-                 Requests::passwordDigest(input.password),
-                 "",
-                 photo};
+  account.sessionid = pair.sessionid;
+  account.row = {
+      input.username, pair.uniqueuserid, input.email, Requests::passwordDigest(input.password), "",
+      photo};
   if (!app_.session().storeSignedInAccount(account)) {
     // The account stands at the service, but nothing of it is kept on the phone: the user is
     // not left signed in with nothing stored, and can sign in with it.

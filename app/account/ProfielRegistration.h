@@ -12,7 +12,7 @@ namespace mivara {
 
 class App;
 class SceneRequests;
-struct ServerReply;
+struct SessionPair;
 
 // The registration of the sign-in screen: the checks, "insertuser", the new session and the
 // account row, the upload of the chosen photo, and the move to the own-profile screen.
@@ -36,7 +36,7 @@ class ProfielRegistration {
   bool isBusy() const { return request_.pending() || upload_.pending() || move_->pending(); }
 
  private:
-  void accepted(const ServerReply& reply, const RegistrationInput& input,
+  void accepted(const SessionPair& pair, const RegistrationInput& input,
                 const std::string& adoptedPicture, const SceneFrameTicket& ticket);
   // Opens the own-profile screen after the delay, while the sign-in screen is still shown.
   static engine::Handle moveOnLater(App& app, SceneFrameTicket ticket);

@@ -55,7 +55,14 @@ void ProfielUpdate::send(const Form& form, SceneFrameTicket ticket) {
   // A body that is not JSON is treated like an empty one.
   handlers.empty = handlers.failed;
   handlers.refused = [this](const ServerReply& reply) { alert("Fout", reply.message); };
-  handlers.ok = [this, form, ticket](const ServerReply& reply) { accepted(reply, form, ticket); };
+  handlers.ok = [this, form, ticket](const ServerReply& reply) {
+    // An "OK" without the session pair changes nothing here: the pair and row held stay.
+    if (const auto pair = Session::issuedPair(reply)) {
+      accepted(*pair, form, ticket);
+    } else {
+      alert("Fout", kConnectionProblem);
+    }
+  };
   request_ = app_.requests().send(Call::UpdateUser,
                                   {{"active_background", app_.profiel().profiel_ActiveBackground},
                                    {"username", form.username},
@@ -66,14 +73,14 @@ void ProfielUpdate::send(const Form& form, SceneFrameTicket ticket) {
   requests_.add(request_);
 }
 
-void ProfielUpdate::accepted(const ServerReply& reply, const Form& form,
+void ProfielUpdate::accepted(const SessionPair& pair, const Form& form,
                              const SceneFrameTicket& ticket) {
   const std::string photo = newPhoto_();
   // The account as it stands, with what this save changed; the background setting goes back
   // as it was sent.
   SignedInAccount account = SignedInAccount::of(app_.profiel());
-  account.sessionid = reply.answer["sessionid"].asText();
-  account.row.uniqueuserid = reply.answer["uniqueuserid"].asText();
+  account.sessionid = pair.sessionid;
+  account.row.uniqueuserid = pair.uniqueuserid;
   account.row.username = form.username;
   account.row.email = form.email;
   account.row.password = form.password;

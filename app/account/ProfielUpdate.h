@@ -12,7 +12,7 @@ namespace mivara {
 
 class App;
 class SceneRequests;
-struct ServerReply;
+struct SessionPair;
 
 // The save of the own-profile page: the checks, "updateuser", the new session and the account
 // row through the session, and the upload of a new photo. "Opgeslagen" shows only once
@@ -45,7 +45,7 @@ class ProfielUpdate {
 
   Form formOf(const ProfielUpdateInput& input) const;
   void send(const Form& form, SceneFrameTicket ticket);
-  void accepted(const ServerReply& reply, const Form& form, const SceneFrameTicket& ticket);
+  void accepted(const SessionPair& pair, const Form& form, const SceneFrameTicket& ticket);
   void uploadPhoto(const Form& form, const std::string& photo, const SceneFrameTicket& ticket);
   void alert(const std::string& title, const std::string& message);
 

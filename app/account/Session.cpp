@@ -9,7 +9,18 @@ namespace mivara {
 
 namespace {
 constexpr const char* kNotActivated = "account is niet aktief";
+constexpr const char* kNotStoredHere =
+    "Je gegevens konden niet op deze telefoon worden bewaard. Probeer het later nog eens.";
 }  // namespace
+
+std::optional<SessionPair> Session::issuedPair(const ServerReply& reply) {
+  const auto& sessionid = reply.answer["sessionid"];
+  const auto& uniqueuserid = reply.answer["uniqueuserid"];
+  if (!sessionid.isString() || !uniqueuserid.isString()) return std::nullopt;
+  SessionPair pair{sessionid.asText(), uniqueuserid.asText()};
+  if (pair.sessionid.empty() || pair.uniqueuserid.empty()) return std::nullopt;
+  return pair;
+}
 
 Session::Session(App& app, SessionState& profiel)
     : app_(app), profiel_(profiel), store_(app.db()) {}
@@ -39,7 +50,11 @@ bool Session::storeSignedInAccount(const SignedInAccount& account) {
 }
 
 void Session::openStore() {
-  store_.open(app_.engine().directories().documents / "data2.db");
+  if (!store_.open(app_.engine().directories().documents / "data2.db")) {
+    // Survivable: the database stays closed, so every read finds no account and the app runs
+    // signed out, and every write fails, so a sign-in or a registration says the phone could
+    // not keep the account instead of moving on as if it had.
+  }
 }
 
 void Session::alert(const std::string& title, const std::string& message) {
@@ -54,6 +69,7 @@ void Session::openPageToGo() {
 }
 
 void Session::checkUser() {
+  typedSignIn_ = false;
   if (auto account = store_.activeAccount()) {
     profiel_.profiel_UserId = account->id;
     profiel_.profiel_Username = account->username;
@@ -71,6 +87,7 @@ void Session::checkUser() {
 void Session::checkUserLogin(const std::string& email, const std::string& passwordDigest) {
   profiel_.profiel_Email = email;
   profiel_.profiel_Password = passwordDigest;
+  typedSignIn_ = true;
   checkUserSession();
 }
 
@@ -82,8 +99,18 @@ void Session::checkUserSession() {
                        networkListenerCheckUser(check));
 }
 
+void Session::signOffStoredRow() {
+  if (store_.deactivate()) return;
+  // The password digest must not stay on the phone once the account is signed off: a row that
+  // cannot be marked so goes altogether.
+  if (!store_.removeAll()) {
+    // Nothing more can be written to this store; a store that cannot be read either signs no
+    // one in at the next start.
+  }
+}
+
 void Session::UserLogOff() {
-  store_.deactivate();
+  signOffStoredRow();
   clearSessionState();
   ++newestCheck_;
 }
@@ -97,13 +124,18 @@ ReplyHandlers Session::networkListenerCheckUser(CheckNumber check) {
     if (isCurrent(check)) failedBeforeAnyScreen(false);
   };
   h.notJson = [this, check] {
-    if (!isCurrent(check)) return;
-    alert("Fout", "Er kon geen verbinding tot stand worden gebracht.");
-    failedBeforeAnyScreen(false);
+    if (isCurrent(check)) undecodable();
   };
   h.ok = [this, check](const ServerReply& reply) {
     if (!isCurrent(check)) return;
-    takeSessionPair(reply.answer["sessionid"].asText(), reply.answer["uniqueuserid"].asText());
+    // Without its pair every later call would go out empty and be refused: the answer says no
+    // more than one that could not be read, and the pair held before stays.
+    const auto pair = issuedPair(reply);
+    if (!pair) {
+      undecodable();
+      return;
+    }
+    takeSessionPair(pair->sessionid, pair->uniqueuserid);
     // The indicator stays on: "userdata" takes it over before this handler lets it go.
     app_.requests().send(Call::UserData, {}, networkListenerUserData(check));
   };
@@ -157,16 +189,27 @@ void Session::signedIn(const ServerReply& userData) {
   account.row.activeBackground = a["active_background"].asText();
   account.row.profilePhoto = a["profile_photo"].asText();
   account.bio = a["bio"].asText();
-  // A failed write keeps the row stored before, which still signs this account in next time.
-  storeSignedInAccount(account);
+  if (!storeSignedInAccount(account) && typedSignIn_) {
+    // Nothing of a typed sign-in is kept on the phone: the user is not left signed in with
+    // nothing stored, and is told. At a start or resume the row stored before stays, and it
+    // still signs this account in next time.
+    clearSessionState();
+    alert("Fout", kNotStoredHere);
+    return;
+  }
   openPageToGo();
 }
 
 void Session::refused(const std::string& message) {
   alert("Inloggen", message == kNotActivated ? "Je account is nog niet geactiveerd."
                                              : "De gegevens die je invoerde komen niet overeen");
-  store_.deactivate();
+  signOffStoredRow();
   clearSessionState();
+  failedBeforeAnyScreen(false);
+}
+
+void Session::undecodable() {
+  alert("Fout", "Er kon geen verbinding tot stand worden gebracht.");
   failedBeforeAnyScreen(false);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/account/AccountStore.h"
 #include "app/account/SessionState.h"
+#include "app/calls/CallForm.h"
 #include "app/calls/ServerReplyHandlers.h"
 
 namespace mivara {
@@ -55,6 +57,9 @@ class Session {
   // False when the row could not be written; the values are taken all the same, so the caller
   // decides what a failed write means.
   bool storeSignedInAccount(const SignedInAccount& account);
+  // The session pair of an "OK" to "checkuser", "insertuser" or "updateuser"; nothing when
+  // either half is missing, empty or not a text, since no later call could be made with it.
+  static std::optional<SessionPair> issuedPair(const ServerReply& reply);
   // The session pair the service issued with a check, a registration or an update.
   void takeSessionPair(const std::string& sessionid, const std::string& uniqueuserid);
   // Every `profiel_` value back to signed out.
@@ -69,6 +74,10 @@ class Session {
   static bool hasAccountValues(const ServerReply& userData);
   void signedIn(const ServerReply& userData);
   void refused(const std::string& message);
+  // Sign-off and a refused check: the stored row signed off, its password digest blanked.
+  void signOffStoredRow();
+  // A "checkuser" answer that could not be read, or an "OK" without its session pair.
+  void undecodable();
   // A check that did not succeed while no screen is shown yet (the check at start-up).
   void failedBeforeAnyScreen(bool transferFailed);
   void openPageToGo();
@@ -79,6 +88,8 @@ class Session {
   SessionState& profiel_;
   AccountStore store_;
   CheckNumber newestCheck_ = 0;
+  // Whether the newest check carries a sign-in typed on the sign-in screen.
+  bool typedSignIn_ = false;
 };
 
 }  // namespace mivara

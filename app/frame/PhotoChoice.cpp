@@ -24,6 +24,9 @@ PhotoChoice::~PhotoChoice() {
 
 void PhotoChoice::start() {
   hideKeyboard(app_.engine());
+  // While the photo is being chosen a resume (the picker's own among them) keeps the screen,
+  // whichever screen asked.
+  app_.nav().resumeNewPost = true;
   std::weak_ptr<Life> life = life_;
   alert_ = app_.engine().alerts().showAlert("Change picture", "",
                                             {"Cancel", "Choose from library", "Use camera"},
@@ -48,10 +51,11 @@ void PhotoChoice::answered(int button) {
   // An alert cancelled by code was not answered by the user.
   if (button < kCancel || button > kCamera) return;
   pending_ = caller_.makeName ? caller_.makeName() : std::string();
-  if (button == kCancel) return;
   engine::Photos* photos = app_.engine().photos();
-  if (!photos) return;
-  if (caller_.setsResumeNewPost) app_.nav().resumeNewPost = true;
+  if (button == kCancel || !photos) {
+    app_.nav().resumeNewPost = false;
+    return;
+  }
   std::weak_ptr<Life> life = life_;
   const std::string name = pending_;
   photos->pick(button == kCamera ? engine::PhotoSource::Camera : engine::PhotoSource::Library, name,

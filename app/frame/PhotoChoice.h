@@ -25,8 +25,6 @@ enum class PhotoAdoption {
 struct PhotoChoiceCaller {
   // A new picture name of the caller's kind, made on every answer of the alert.
   std::function<std::string()> makeName;
-  // The mood wall's composer: the app must still show it after the picker has been up.
-  bool setsResumeNewPost = false;
   // A modal overlay takes every touch; a non-modal one lets the screen beneath have the
   // touches its controls do not take.
   bool modalOverlay = true;

@@ -178,6 +178,8 @@ void SceneFrame::leaveScreen() {
   cancelAllTimersScene();
   cancelAllTransitionsScene();
   cancelAllRequestsScene();
+  for (const auto& question : questions_) question.cancel();
+  questions_.clear();
   fields_->hideTextfields();
   if (tabBar_) tabBar_->removeButtons();
   overlayHandlersRegistered_ = false;
@@ -190,6 +192,13 @@ void SceneFrame::leaveScreen() {
   if (params_.activePopup != ActivePopup::None && app_.nav().activePopup == params_.activePopup)
     app_.nav().activePopup = ActivePopup::None;
   afterLeave();
+}
+
+void SceneFrame::askOnScreen(std::string title, std::string message,
+                             std::vector<std::string> buttons, engine::Alerts::OnClose onClose) {
+  std::erase_if(questions_, [](const engine::Handle& h) { return !h.pending(); });
+  questions_.push_back(app_.engine().alerts().showAlert(std::move(title), std::move(message),
+                                                        std::move(buttons), std::move(onClose)));
 }
 
 void SceneFrame::overlayOpened() {

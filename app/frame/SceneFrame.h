@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/frame/ContentGroup.h"
 #include "app/frame/EditingShield.h"
@@ -16,6 +17,7 @@
 #include "app/frame/TouchScroller.h"
 #include "engine/display/Display.h"
 #include "engine/scenes/Scene.h"
+#include "engine/ui/Alerts.h"
 
 namespace mivara {
 
@@ -57,6 +59,17 @@ class SceneFrame : public engine::Scene {
   bool isLeft() const { return left_; }
   // Taken when a request goes out; tells its answer whether this screen and page still stand.
   SceneFrameTicket ticket() const { return {life_, life_->pageGeneration}; }
+
+  // Whether the screen holds work begun and not finished that leaving it would lose (a
+  // self-test part way, a guidance stream under way); a resume keeps such a screen shown.
+  virtual bool holdsUnfinishedWork() const { return false; }
+  // The app goes to the background while this screen is current.
+  virtual void onSuspend() {}
+
+  // An alert whose buttons act on this screen. Leaving the screen, by a resume as by any other
+  // way, closes it unanswered (onClose hears kCancelled), so a button never acts on nothing.
+  void askOnScreen(std::string title, std::string message, std::vector<std::string> buttons,
+                   engine::Alerts::OnClose onClose);
 
   // A fixed page coordinate of the screen's layout, placed on this device (see PageCoordinates).
   double pageY(double y) const;
@@ -139,6 +152,7 @@ class SceneFrame : public engine::Scene {
   bool overlayHandlersRegistered_ = false;
 
   std::unique_ptr<SceneStash> stash_;
+  std::vector<engine::Handle> questions_;
   std::unique_ptr<SceneRequests> requests_;
   std::unique_ptr<ScreenFields> fields_;
   std::unique_ptr<EditingShield> shield_;

@@ -1,7 +1,5 @@
 #include "app/frame/TouchScroller.h"
 
-#include <cmath>
-
 namespace mivara {
 
 TouchScroller::TouchScroller(engine::Loop& loop, engine::TouchDispatcher& input,
@@ -12,7 +10,8 @@ TouchScroller::TouchScroller(engine::Loop& loop, engine::TouchDispatcher& input,
       target_(target),
       visibleBottom_(visibleBottom),
       params_(params),
-      hooks_(std::move(hooks)) {}
+      hooks_(std::move(hooks)),
+      glide_({.friction = params.friction, .stopVelocity = kStopVelocity}) {}
 
 TouchScroller::~TouchScroller() {
   stop();
@@ -49,9 +48,7 @@ void TouchScroller::stop() {
 void TouchScroller::resetMotion() {
   previousFingerY_ = 0;
   delta_ = 0;
-  velocity_ = 0;
-  trackerTime_ = 0;
-  trackerY_ = 0;
+  glide_.reset();
 }
 
 void TouchScroller::releaseFocus() {
@@ -84,14 +81,12 @@ void TouchScroller::began(const engine::TouchEvent& event) {
   if (params_.menuClosingTouch && hooks_.hideMenu) hooks_.hideMenu();
   previousFingerY_ = event.y;
   delta_ = 0;
-  velocity_ = 0;
   cancelSpringBack();
   stopGlide();
   // The tracker starts from the touch's own time and the page's place, so its first reading
   // is a real one.
   stopTracker();
-  trackerTime_ = event.time;
-  trackerY_ = group->y();
+  glide_.start(event.time, group->y());
   tracker_ = loop_.onFrame([this](const engine::FrameEvent& f) { trackVelocityscreenHolder(f); });
   input_.setFocus(group.get(), event.id);
   focus_ = true;
@@ -116,18 +111,13 @@ void TouchScroller::released(const engine::TouchEvent& event) {
   if (feed_) feed_->released();
   lastFrameTime_ = event.time;
   stopGlide();
-  glide_ = loop_.onFrame([this](const engine::FrameEvent& f) { glideFrame(f); });
+  glideFrames_ = loop_.onFrame([this](const engine::FrameEvent& f) { glideFrame(f); });
 }
 
 void TouchScroller::trackVelocityscreenHolder(const engine::FrameEvent& frame) {
   auto group = target_.lock();
   if (!group || !active()) return;
-  const double dt = frame.time - trackerTime_;
-  // A frame without elapsed time says nothing about speed.
-  if (dt <= 0) return;
-  trackerTime_ = frame.time;
-  velocity_ = (group->y() - trackerY_) / dt;
-  trackerY_ = group->y();
+  glide_.track(frame.time, group->y());
 }
 
 void TouchScroller::glideFrame(const engine::FrameEvent& frame) {
@@ -139,11 +129,8 @@ void TouchScroller::glideFrame(const engine::FrameEvent& frame) {
   if (!active()) return;
   const double dt = frame.time - lastFrameTime_;
   lastFrameTime_ = frame.time;
-  const bool lastFrame = std::abs(velocity_) < kStopVelocity;
-  if (lastFrame) velocity_ = 0;
-  velocity_ *= params_.friction;
   // The page always comes to rest on a whole unit.
-  const double y = std::floor(group->y() + velocity_ * dt);
+  const auto [y, lastFrame] = glide_.stepToWholeUnit(group->y(), dt);
   group->setY(y);
   if (fieldsFollowGlide() && hooks_.placeFields) hooks_.placeFields(y);
   if (feed_) feed_->glidedTo(y);
@@ -182,7 +169,7 @@ void TouchScroller::keepFeedInRange(double y) {
   } else if (y < bottom && bottom < rangeTop()) {
     // The glide ends before the target is asked for: the feed may load more beneath.
     stopGlide();
-    velocity_ = 0;
+    glide_.stop();
     springBackTo(feed_ ? feed_->bottomReached(bottom) : bottom, kFieldsSpringBottomMs);
   } else if (y < bottom && y < rangeTop()) {
     springBackTo(rangeTop(), kFieldsSpringBottomMs);
@@ -202,7 +189,7 @@ void TouchScroller::springBackTo(double target, double fieldsMs) {
   auto group = target_.lock();
   if (!group) return;
   if (locksDuringSpringBack()) detach();
-  velocity_ = 0;
+  glide_.stop();
   stopGlide();
   cancelSpringBack();
   springBack_ = loop_.animations().to(group, {.y = target}, kSpringBackMs,
@@ -219,7 +206,7 @@ void TouchScroller::springBackTo(double target, double fieldsMs) {
 }
 
 void TouchScroller::stopGlide() {
-  glide_.cancel();
+  glideFrames_.cancel();
 }
 
 void TouchScroller::stopTracker() {

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Loop.h"
 #include "engine/display/Group.h"
+#include "engine/input/GlideTracker.h"
 #include "engine/input/TouchDispatcher.h"
 
 namespace mivara {
@@ -100,9 +101,9 @@ class TouchScroller {
 
   bool isAttached() const { return attached_; }
   bool isDragging() const { return focus_; }
-  bool isGliding() const { return glide_.pending(); }
+  bool isGliding() const { return glideFrames_.pending(); }
   bool isSpringingBack() const { return springBack_.pending(); }
-  double velocity() const { return velocity_; }
+  double velocity() const { return glide_.velocity(); }
   double rangeBottom() const;
   double rangeTop() const { return params_.rangeTop; }
 
@@ -140,12 +141,10 @@ class TouchScroller {
   int touchId_ = -1;
   double previousFingerY_ = 0;
   double delta_ = 0;
-  double velocity_ = 0;
   double lastFrameTime_ = 0;
-  double trackerTime_ = 0;
-  double trackerY_ = 0;
+  engine::GlideTracker glide_;
   engine::Handle tracker_;
-  engine::Handle glide_;
+  engine::Handle glideFrames_;
   engine::Handle springBack_;
   std::vector<engine::Handle> fieldSprings_;
   engine::Handle reattach_;

@@ -96,29 +96,19 @@ void SideMenu::loadMenu(engine::Group& menuGroup) {
 
 void SideMenu::buildRow(const Item& item) {
   engine::Display& display = app_.engine().display();
-  const std::string icon = std::string("images/menuicons/") + item.icon;
-  auto label = [&](engine::Group& g, const engine::Color& colour, double y) {
-    engine::TextSpec props;
-    props.text = item.label;
-    props.font = app_.fonts().fontNameRegular;
-    props.size = 14;
-    props.color = colour;
-    display.newText(g, props, 90, y);
-  };
   const bool narrowIcon = item.destination == std::string(screens::kPrikbord) ||
                           item.destination == std::string(screens::kVrienden);
-
-  Row row{item.name, item.destination, display.newGroup(*group_), display.newGroup(*group_),
-          icon,      narrowIcon};
+  Row row{item.name,
+          item.destination,
+          display.newGroup(*group_),
+          display.newGroup(*group_),
+          item.label,
+          std::string("images/menuicons/") + item.icon,
+          narrowIcon};
   row.plain->setName(item.name);
   row.plain->setPosition(0, item.y);
-  label(*row.plain, kWhite, 17);
-  label(*row.plain, kBrown, 15);
-
   row.lit->setName(std::string(item.name) + "_On");
   row.lit->setPosition(0, item.y);
-  label(*row.lit, kBrown, 17);
-  label(*row.lit, kWhite, 15);
 
   const bool isAfmelden = row.name == kAfmelden;
   // Every twin starts lit but that of "Afmelden"; the first navigation sets them all.
@@ -137,26 +127,34 @@ void SideMenu::buildRow(const Item& item) {
   rows_.push_back(std::move(row));
 }
 
-void SideMenu::buildPictures() {
-  if (picturesBuilt_ || !group_) return;
-  picturesBuilt_ = true;
+void SideMenu::buildRowContent() {
+  if (contentBuilt_ || !group_) return;
+  contentBuilt_ = true;
   engine::Display& display = app_.engine().display();
-  // Each picture goes beneath its row's texts, as if it had been made before them.
-  auto beneath = [](engine::Group& row, std::size_t index, const engine::ObjectPtr& picture) {
-    if (picture) row.insert(index, picture);
+  auto background = [&](engine::Group& row, const char* name) {
+    display.newImage(row, name, engine::Dir::Resource, 0, 0, kWidth, kRowHeight);
+  };
+  auto icon = [&](engine::Group& row, const std::string& name, double x) {
+    display.newImage(row, name, engine::Dir::Resource, x, 0, 44, 44);
+  };
+  auto label = [&](engine::Group& row, const std::string& text, const engine::Color& colour,
+                   double y) {
+    engine::TextSpec props;
+    props.text = text;
+    props.font = app_.fonts().fontNameRegular;
+    props.size = 14;
+    props.color = colour;
+    display.newText(row, props, 90, y);
   };
   for (Row& row : rows_) {
-    beneath(*row.plain, 0,
-            display.newImage(*row.plain, "images/background_menu.png", engine::Dir::Resource, 0, 0,
-                             kWidth, kRowHeight));
-    beneath(*row.plain, 1,
-            display.newImage(*row.plain, row.icon + "-1.png", engine::Dir::Resource,
-                             row.narrowIcon ? 30 : 35, 0, 44, 44));
-    beneath(*row.lit, 0,
-            display.newImage(*row.lit, "images/background_menu_on.png", engine::Dir::Resource, 0, 0,
-                             kWidth, kRowHeight));
-    beneath(*row.lit, 1,
-            display.newImage(*row.lit, row.icon + "-2.png", engine::Dir::Resource, 35, 0, 44, 44));
+    background(*row.plain, "images/background_menu.png");
+    icon(*row.plain, row.icon + "-1.png", row.narrowIcon ? 30 : 35);
+    label(*row.plain, row.label, kWhite, 17);
+    label(*row.plain, row.label, kBrown, 15);
+    background(*row.lit, "images/background_menu_on.png");
+    icon(*row.lit, row.icon + "-2.png", 35);
+    label(*row.lit, row.label, kBrown, 17);
+    label(*row.lit, row.label, kWhite, 15);
   }
   auto shade = display.newImage(*group_, "images/menu_shade.png", engine::Dir::Resource, 273, 0, 7,
                                 app_.geometry().screenHeight);
@@ -180,7 +178,7 @@ void SideMenu::buildBar(const Item& item) {
 }
 
 void SideMenu::show() {
-  buildPictures();
+  buildRowContent();
   auto& animations = app_.engine().loop().animations();
   slide_.cancel();
   slide_ = animations.to(group_, {.x = app_.geometry().leftX}, kSlideMs);
@@ -210,7 +208,7 @@ void SideMenu::settle(bool open) {
   if (!group_) return;
   slide_.cancel();
   if (open) {
-    buildPictures();
+    buildRowContent();
     group_->setX(app_.geometry().leftX);
     return;
   }

@@ -28,8 +28,9 @@ class SideMenu {
   SideMenu(const SideMenu&) = delete;
   SideMenu& operator=(const SideMenu&) = delete;
 
-  // Builds the column into menuGroup and parks it; run once at start-up. Its pictures are made
-  // when it first opens, so that a start decodes none of them before its first frame.
+  // Builds the column into menuGroup and parks it; run once at start-up. Its rows' pictures and
+  // texts are made when it first opens, so that a start decodes and lays out none of them
+  // before its first frame.
   void loadMenu(engine::Group& menuGroup);
   void show();
   void hide();
@@ -55,6 +56,7 @@ class SideMenu {
     std::string destination;  // "" for "Afmelden"
     engine::GroupPtr plain;
     engine::GroupPtr lit;
+    std::string label;
     std::string icon;  // the icon's name without its "-1.png" or "-2.png"
     bool narrowIcon = false;
   };
@@ -62,8 +64,8 @@ class SideMenu {
 
   void buildRow(const Item& item);
   void buildBar(const Item& item);
-  // The rows' backgrounds and icons beneath their texts, and the shade; once.
-  void buildPictures();
+  // The rows' backgrounds, icons and texts, and the shade; once.
+  void buildRowContent();
   void afmelden();
   const Row* findRow(const std::string& name) const;
 
@@ -73,7 +75,7 @@ class SideMenu {
   std::unique_ptr<TouchScroller> scroller_;
   std::vector<engine::Handle> timers_;
   engine::Handle slide_;
-  bool picturesBuilt_ = false;
+  bool contentBuilt_ = false;
   // Alert answers come through the loop's queue; they act only while the menu exists.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

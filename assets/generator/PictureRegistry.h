@@ -12,6 +12,10 @@ namespace assets {
 class PictureRegistry {
  public:
   void add(PictureSpec props);
+  // A picture too tall for its "@2" file to be shown sharp, drawn whole and written in that
+  // many parts of whole units, top to bottom: stem + "_1.png", stem + "_2.png", ...; the screen
+  // stacks them.
+  void addInParts(const PictureSpec& whole, int parts);
   // A mock of a screen put together from written pictures, shown only on the contact sheet
   // (never installed), to judge how the pictures look together.
   void addPreview(PictureSpec props);

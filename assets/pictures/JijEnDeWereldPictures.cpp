@@ -56,13 +56,18 @@ void drawWheelBackground(Sketch& s) {
 void drawWheelFrame(Sketch& s) {
   const double w = s.width();
   s.paint([w](cairo_t* cr) {
-    // The wheel fades into the page above and below the entry in the middle.
+    // The wheel fades into the page above and below the entry in the middle, within the
+    // wheel's rounded edge.
+    cairo_save(cr);
+    sh::roundedRectPath(cr, 20, kVisibleTop, w - 40, kVisibleBottom - kVisibleTop, 14);
+    cairo_clip(cr);
     sh::verticalGradient(cr, 20, kVisibleTop, w - 40, kEntryTop - kVisibleTop,
                          {{0, palette::withAlpha(palette::white, 0.95)},
                           {1, palette::withAlpha(palette::white, 0)}});
     sh::verticalGradient(cr, 20, kEntryBottom, w - 40, kVisibleBottom - kEntryBottom,
                          {{0, palette::withAlpha(palette::white, 0)},
                           {1, palette::withAlpha(palette::white, 0.95)}});
+    cairo_restore(cr);
     // The frame around the chosen entry.
     sh::roundedRectPath(cr, 30, kEntryTop - 4, w - 60, kEntryBottom - kEntryTop + 8, 10);
     sh::stroke(cr, palette::magenta, 2.5);

@@ -188,7 +188,7 @@ void drawVoorwaarden(Sketch& s) {
 
 void addOverMivaraPictures(PictureRegistry& registry) {
   registry.add({"images/overmivara.png", 303, 1161, drawOverMivara});
-  registry.add({"images/in4stappen.png", 304, 1918, drawInVierStappen});
+  registry.addInParts({"images/in4stappen.png", 304, 1918, drawInVierStappen}, 2);
   registry.add({"images/voorwaarden.png", 299, 1590, drawVoorwaarden});
 }
 

@@ -125,8 +125,16 @@ void addProfielIngelogdPictures(PictureRegistry& registry) {
   registry.add({"images/profiel_jouw_overzicht.png", 280, 383, drawOverview});
   registry.add({"images/dummyprofiel.png", 60, 60, drawDummy});
   registry.add({"images/masker_profielfoto.png", 140, 70, drawPhotoMask});
-  addLabelButton(registry, "images/buttons/wijzigen", 85, 34, "wijzigen",
-                 {palette::blue, palette::white});
+  // The label lies over the photo's right edge (the photo ends 6 into it): the button is drawn
+  // clear of that strip, so it never covers the photo.
+  constexpr int kClearOfPhoto = 9;
+  for (bool pressed : {false, true}) {
+    registry.add({std::string("images/buttons/wijzigen") + (pressed ? "-2.png" : "-1.png"), 85, 34,
+                  [pressed](Sketch& s) {
+                    Sketch button = s.part(kClearOfPhoto, 0, s.width() - kClearOfPhoto, s.height());
+                    drawLabelButton(button, "wijzigen", {palette::blue, palette::white}, pressed);
+                  }});
+  }
 }
 
 }  // namespace assets

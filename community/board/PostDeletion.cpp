@@ -31,13 +31,12 @@ void PostDeletion::ask(const std::weak_ptr<engine::DisplayObject>& card,
                        const std::string& postId) {
   if (screen_.isLeft()) return;
   const SceneFrameTicket ticket = screen_.ticket();
-  screen_.app().engine().alerts().showAlert(
-      "Verwijderen", "Weet je zeker dat je deze post wilt verwijderen?", {"Ja", "Nee"},
-      ticket.guard([this, card, postId](int index) {
-        // Only "Ja" deletes, and only on the board that asked.
-        if (index != 0) return;
-        if (auto shown = card.lock()) remove(shown, postId);
-      }));
+  screen_.askOnScreen("Verwijderen", "Weet je zeker dat je deze post wilt verwijderen?",
+                      {"Ja", "Nee"}, ticket.guard([this, card, postId](int index) {
+                        // Only "Ja" deletes, and only on the board that asked.
+                        if (index != 0) return;
+                        if (auto shown = card.lock()) remove(shown, postId);
+                      }));
 }
 
 void PostDeletion::remove(const std::shared_ptr<engine::DisplayObject>& card,

@@ -210,14 +210,13 @@ std::shared_ptr<FriendList::Row> FriendsScreen::rowOf(const FriendList::Row& row
 void FriendsScreen::confirmUnfollow(FriendList::Row& row) {
   const SceneFrameTicket asked = ticket();
   std::weak_ptr<FriendList::Row> target = rowOf(row);
-  app().engine().alerts().showAlert(
-      kTitle, "Weet je zeker dat je " + row.item.username + " niet meer wilt volgen?",
-      {"Ja", "Nee"}, [this, asked, target](int index) {
-        // The row belongs to the page that asked; once it is gone, so is the question.
-        auto shown = target.lock();
-        if (index != 0 || !shown || !stillShows(asked, 1)) return;
-        unfollow(*shown);
-      });
+  askOnScreen(kTitle, "Weet je zeker dat je " + row.item.username + " niet meer wilt volgen?",
+              {"Ja", "Nee"}, [this, asked, target](int index) {
+                // The row belongs to the page that asked; once it is gone, so is the question.
+                auto shown = target.lock();
+                if (index != 0 || !shown || !stillShows(asked, 1)) return;
+                unfollow(*shown);
+              });
 }
 
 void FriendsScreen::unfollow(FriendList::Row& row) {

@@ -26,8 +26,6 @@ PhotoChoiceCaller photoCaller(App& app) {
   caller.makeName = [&app] {
     return postPictureName(app.engine().clock(), app.profiel().profiel_UserId);
   };
-  // The wall must still show the composer once the picker has been up.
-  caller.setsResumeNewPost = true;
   caller.modalOverlay = true;
   caller.adoption = PhotoAdoption::PickKept;
   return caller;

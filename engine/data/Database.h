@@ -22,14 +22,14 @@ class Database {
 
   // Opens the file, creating it when missing. A file made here is owner-only (0600) from the
   // start, before anything is written to it.
-  bool open(const std::filesystem::path& file);
+  [[nodiscard]] bool open(const std::filesystem::path& file);
   void close();
   bool isOpen() const { return db_ != nullptr; }
 
   // An invalid statement when the SQL does not prepare or the database is closed.
   Statement prepare(std::string_view sql);
   // Prepares, binds the texts to parameters 1, 2, ... and runs to the end.
-  bool run(std::string_view sql, std::initializer_list<std::string_view> texts = {});
+  [[nodiscard]] bool run(std::string_view sql, std::initializer_list<std::string_view> texts = {});
 
  private:
   sqlite3* db_ = nullptr;

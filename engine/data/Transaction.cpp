@@ -5,7 +5,9 @@ namespace engine {
 Transaction::Transaction(Database& db) : db_(db), active_(db.run("BEGIN")) {}
 
 Transaction::~Transaction() {
-  if (active_) db_.run("ROLLBACK");
+  // A rollback that fails leaves the transaction open, and SQLite rolls it back when the
+  // connection closes: nothing uncommitted is ever kept.
+  if (active_ && !db_.run("ROLLBACK")) return;
 }
 
 bool Transaction::commit() {

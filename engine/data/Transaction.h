@@ -14,7 +14,7 @@ class Transaction {
 
   // False when the transaction could not begin.
   bool isActive() const { return active_; }
-  bool commit();
+  [[nodiscard]] bool commit();
 
  private:
   Database& db_;

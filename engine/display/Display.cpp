@@ -50,7 +50,37 @@ std::shared_ptr<ImageObject> Display::newImage(Group& parent, const std::string&
                         static_cast<int>(std::lround(h * pixelsPerUnit_))};
   LoadedPicture loaded = images_.load(name, dir, usesDoubleImages(), shown);
   if (!loaded.picture) return nullptr;
-  return place(parent, std::make_shared<ImageObject>(*this, loaded.picture, name, w, h), x, y);
+  return place(parent,
+               releasable(std::make_shared<ImageObject>(*this, loaded.picture, name, w, h),
+                          {dir, usesDoubleImages(), shown}),
+               x, y);
+}
+
+std::shared_ptr<ImageObject> Display::releasable(std::shared_ptr<ImageObject> image,
+                                                 ImageObject::Reload reload) {
+  image->allowRelease(reload);
+  std::erase_if(releasable_, [](const auto& weak) { return weak.expired(); });
+  releasable_.push_back(image);
+  return image;
+}
+
+void Display::releasePicturesOutside(const Bounds& near) {
+  const bool over = images_.decodedBytes() > images_.budget();
+  for (const auto& weak : releasable_) {
+    auto image = weak.lock();
+    if (!image || image->isRemoved()) continue;
+    const Bounds b = image->contentBounds();
+    const bool far = b.empty || b.xMax < near.xMin || b.xMin > near.xMax || b.yMax < near.yMin ||
+                     b.yMin > near.yMax;
+    if (far && over) {
+      image->releasePicture();
+    } else if (!far && image->released()) {
+      // Coming near: decoded off the loop before it shows.
+      const auto& reload = *image->reload();
+      images_.preload({image->source()}, reload.dir, reload.preferDouble);
+    }
+  }
+  if (over) images_.trimKept();
 }
 
 std::shared_ptr<ImageObject> Display::newImage(Group& parent, const std::string& name, Dir dir,
@@ -58,7 +88,10 @@ std::shared_ptr<ImageObject> Display::newImage(Group& parent, const std::string&
   LoadedPicture loaded = images_.load(name, dir, false);
   if (!loaded.picture) return nullptr;
   double w = loaded.picture->pixelWidth(), h = loaded.picture->pixelHeight();
-  return place(parent, std::make_shared<ImageObject>(*this, loaded.picture, name, w, h), x, y);
+  return place(parent,
+               releasable(std::make_shared<ImageObject>(*this, loaded.picture, name, w, h),
+                          {dir, false, {}}),
+               x, y);
 }
 
 ImageSheetPtr Display::newImageSheet(const std::string& name, Dir dir, int frameWidth,

@@ -60,10 +60,16 @@ class Display {
   void clearDirty() { dirty_ = false; }
 
   ImageStore& images() { return images_; }
+  // While the decoded pictures are over their budget: lets the pictures of objects that lie
+  // wholly outside `near` (content units) go, and the kept ones nothing shows; those that have
+  // come back near are decoded again off the loop.
+  void releasePicturesOutside(const Bounds& near);
   FontSystem& fonts() { return fonts_; }
   const Directories& directories() const { return dirs_; }
 
  private:
+  std::shared_ptr<ImageObject> releasable(std::shared_ptr<ImageObject> image,
+                                          ImageObject::Reload reload);
   template <class T>
   std::shared_ptr<T> place(Group& parent, std::shared_ptr<T> obj, double x, double y);
 
@@ -71,6 +77,8 @@ class Display {
   FontSystem& fonts_;
   ImageStore images_;
   GroupPtr stage_;
+  // The images made from files, whose pixels may go while far from view.
+  std::vector<std::weak_ptr<ImageObject>> releasable_;
   double pixelsPerUnit_ = 1;
   bool dirty_ = true;
 };

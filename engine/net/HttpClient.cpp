@@ -40,6 +40,7 @@ HttpClient::~HttpClient() {
     curl_multi_remove_handle(multi_, t->easy);
   }
   active_.clear();
+  waiting_.clear();
   curl_multi_cleanup(multi_);
   curl_global_cleanup();
 }
@@ -107,7 +108,33 @@ Handle HttpClient::startDownload(const std::string& url, const std::string& file
   t->targetPath = directories_.file(fileName, dir);
   if (!openPartFile(*t)) return fail(std::move(t));
   curl_easy_setopt(t->easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::onFileData);
-  return start(std::move(t));
+  return startOrWait(std::move(t));
+}
+
+Handle HttpClient::startOrWait(std::shared_ptr<HttpTransfer> transfer) {
+  startWaiting();
+  const auto running = std::count_if(active_.begin(), active_.end(), [](const auto& t) {
+    return t->kind == HttpTransfer::Kind::Download;
+  });
+  if (waiting_.empty() && static_cast<std::size_t>(running) < kDownloadsAtOnce)
+    return start(std::move(transfer));
+  Handle handle(transfer);
+  waiting_.push_back(std::move(transfer));
+  return handle;
+}
+
+void HttpClient::startWaiting() {
+  auto running =
+      static_cast<std::size_t>(std::count_if(active_.begin(), active_.end(), [](const auto& t) {
+        return t->kind == HttpTransfer::Kind::Download;
+      }));
+  while (!waiting_.empty() && (running < kDownloadsAtOnce || !waiting_.front()->pending())) {
+    auto t = std::move(waiting_.front());
+    waiting_.pop_front();
+    if (!t->pending()) continue;
+    start(std::move(t));
+    ++running;
+  }
 }
 
 bool HttpClient::openPartFile(HttpTransfer& t) {
@@ -194,6 +221,7 @@ void HttpClient::abandon(HttpTransfer& transfer) {
 }
 
 void HttpClient::pump(double waitMs) {
+  startWaiting();
   if (active_.empty()) return;
   int running = 0;
   curl_multi_perform(multi_, &running);

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -31,8 +32,9 @@ namespace engine {
 // reach the service twice. Downloads (GET) may share connections.
 //
 // At most kHostConnections connections go to one host at a time; further transfers wait their
-// turn, in the order they were asked for. Downloads of one address into one file that are
-// asked for while one runs share it: one transfer, every caller's handler.
+// turn, in the order they were asked for. Downloads run at most kDownloadsAtOnce at a time, so
+// a data call never waits behind a list's pictures. Downloads of one address into one file
+// that are asked for while one runs share it: one transfer, every caller's handler.
 class HttpClient final : public LoopSource {
  public:
   HttpClient(Loop& loop, Directories directories, HttpTimeouts timeouts = {},
@@ -42,6 +44,7 @@ class HttpClient final : public LoopSource {
   HttpClient& operator=(const HttpClient&) = delete;
 
   static constexpr long kHostConnections = 6;
+  static constexpr std::size_t kDownloadsAtOnce = 4;
 
   // POST of a body already form-encoded. An answer of any status is no error: the status is
   // given, but the body is what counts. An answer over the answer limit fails.
@@ -58,7 +61,7 @@ class HttpClient final : public LoopSource {
                 HttpProgress progress = {});
 
   void pump(double waitMs) override;
-  bool busy() const override { return !active_.empty(); }
+  bool busy() const override { return !active_.empty() || !waiting_.empty(); }
 
  private:
   friend struct HttpTransfer;
@@ -72,6 +75,10 @@ class HttpClient final : public LoopSource {
   // Creates the download's part file beside its target.
   bool openPartFile(HttpTransfer& transfer);
   Handle start(std::shared_ptr<HttpTransfer> transfer);
+  // Starts the download now, or once fewer than kDownloadsAtOnce run.
+  Handle startOrWait(std::shared_ptr<HttpTransfer> transfer);
+  // Starts waiting downloads while there is room; drops the cancelled ones.
+  void startWaiting();
   Handle fail(std::shared_ptr<HttpTransfer> transfer);
   void queue(std::shared_ptr<HttpTransfer> transfer, HttpResult result);
   bool collectFinished();
@@ -84,6 +91,8 @@ class HttpClient final : public LoopSource {
   HttpLimits limits_;
   CURLM* multi_ = nullptr;
   std::vector<std::shared_ptr<HttpTransfer>> active_;
+  // Downloads not yet handed to curl, in the order asked for.
+  std::deque<std::shared_ptr<HttpTransfer>> waiting_;
   // The downloads under way, by address and target file; each lives while its transfer runs.
   std::map<std::string, std::weak_ptr<DownloadShare>> downloads_;
   // Queued completions outlive the client only as no-ops.

@@ -37,6 +37,21 @@ CURLU* parsePermittedUrl(std::string_view url) {
   return nullptr;
 }
 
+std::optional<UrlRefusal> urlRefusal(std::string_view url) {
+  CURLU* parsed = curl_url();
+  if (parsed == nullptr) return UrlRefusal::Malformed;
+  const bool understood =
+      curl_url_set(parsed, CURLUPART_URL, std::string(url).c_str(), 0) == CURLUE_OK;
+  const std::string scheme = understood ? part(parsed, CURLUPART_SCHEME) : "";
+  const std::string host = understood ? part(parsed, CURLUPART_HOST) : "";
+  curl_url_cleanup(parsed);
+  if (!understood || host.empty()) return UrlRefusal::Malformed;
+  if (scheme == "https") return std::nullopt;
+  if (scheme != "http") return UrlRefusal::OtherScheme;
+  if (!isLoopbackHost(host)) return UrlRefusal::PlainHttpOffLoopback;
+  return std::nullopt;
+}
+
 bool isPermittedUrl(std::string_view url) {
   CURLU* parsed = parsePermittedUrl(url);
   curl_url_cleanup(parsed);

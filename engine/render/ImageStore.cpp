@@ -80,10 +80,10 @@ void ImageStore::keepResource(const PicturePtr& picture) {
     return;
   }
   kept_.push_front(picture);
-  trim();
+  trimKept();
 }
 
-void ImageStore::trim() {
+void ImageStore::trimKept() {
   std::size_t total = decodedBytes();
   for (auto it = kept_.end(); it != kept_.begin() && total > budget_;) {
     --it;

@@ -35,6 +35,9 @@ class ImageStore {
   // The bytes that all decoded pictures, shown or kept, may take together; pictures on screen
   // are never dropped, only kept ones.
   void setBudget(std::size_t bytes) { budget_ = bytes; }
+  std::size_t budget() const { return budget_; }
+  // Lets kept pictures that nothing shows go, least recently used first, while over budget.
+  void trimKept();
   // The bytes the pictures this store decoded take while they live.
   std::size_t decodedBytes() const;
 
@@ -70,8 +73,6 @@ class ImageStore {
   using Key = std::pair<std::filesystem::path, ShownSize>;
   PicturePtr loadFile(const std::filesystem::path& path, ShownSize shown);
   void keepResource(const PicturePtr& picture);
-  // Lets kept pictures that nothing shows go, least recently used first, while over budget.
-  void trim();
 
   const Directories& dirs_;
   std::map<Key, Cached> cache_;

@@ -8,7 +8,6 @@
 namespace engine {
 
 namespace {
-constexpr double kReferenceFrameMs = 1000.0 / 60;
 constexpr double kSettled = 0.5;  // a spring-back this close to its end is done
 }  // namespace
 
@@ -49,7 +48,7 @@ void TableView::deleteAllRows() {
   auto rows = std::move(rows_);
   rows_.clear();
   stopGlide();
-  velocity_ = 0;
+  glide_.stop();
   for (auto& r : rows)
     if (r.group) r.group->removeSelf();
   content_->setY(0);
@@ -132,9 +131,7 @@ bool TableView::onTouch(const TouchEvent& event) {
     stopGlide();
     dragTouch_ = event.id;
     dragStartContentY_ = content_->y();
-    lastY_ = event.y;
-    lastTime_ = event.time;
-    velocity_ = 0;
+    glide_.start(event.time, event.y);
     strayed_ = false;
     return true;
   }
@@ -144,11 +141,8 @@ bool TableView::onTouch(const TouchEvent& event) {
     strayed_ = true;
 
   if (event.phase == TouchPhase::Moved) {
-    const double dt = event.time - lastTime_;
-    // A move without elapsed time adds no speed.
-    if (dt > 0) velocity_ = 0.7 * (event.y - lastY_) / dt + 0.3 * velocity_;
-    lastY_ = event.y;
-    lastTime_ = event.time;
+    // A move without elapsed time adds no speed, but the next one is measured from it.
+    if (!glide_.track(event.time, event.y)) glide_.moveReadingTo(event.time, event.y);
     double y = dragStartContentY_ + (event.y - event.yStart);
     const double minY = minContentY();
     // Past an end the list follows half of the finger's way.
@@ -160,13 +154,13 @@ bool TableView::onTouch(const TouchEvent& event) {
 
   dragTouch_ = -1;
   if (event.phase == TouchPhase::Ended) {
-    if (event.time - lastTime_ > kStaleTouchMs) velocity_ = 0;
+    if (event.time - glide_.lastTime() > kStaleTouchMs) glide_.stop();
     if (!strayed_ && !stoppedGlide_) {
-      velocity_ = 0;
+      glide_.stop();
       tapAt(Point{event.x, event.y});
     }
   } else {
-    velocity_ = 0;
+    glide_.stop();
   }
   if (!isRemoved()) startGlide();
   return true;
@@ -175,9 +169,9 @@ bool TableView::onTouch(const TouchEvent& event) {
 void TableView::startGlide() {
   const double y = content_->y();
   const bool outOfRange = y > 0 || y < minContentY();
-  if (!outOfRange && std::abs(velocity_) < kStopSpeed) return;
+  if (!outOfRange && glide_.isSlow()) return;
   glideTime_ = loop_.now();
-  glide_ = loop_.onFrame([self = weakSelf()](const FrameEvent& e) {
+  glideFrames_ = loop_.onFrame([self = weakSelf()](const FrameEvent& e) {
     auto table = self.lock();
     if (!table) return;
     if (table->isRemoved()) {
@@ -196,21 +190,21 @@ void TableView::glideStep(double elapsedMs) {
   double y = content_->y();
   if (y > 0 || y < minY) {
     const double bound = y > 0 ? 0 : minY;
-    velocity_ = 0;
+    glide_.stop();
     y = bound + (y - bound) * std::pow(kSpringKeep, frames);
     if (std::abs(y - bound) < kSettled) {
       y = bound;
       stopGlide();
     }
   } else {
-    y += velocity_ * elapsedMs;
-    velocity_ *= std::pow(kFriction, frames);
+    y += glide_.travel(elapsedMs);
+    glide_.slow(elapsedMs);
     if (y > 0 || y < minY) {
       // A glide that reaches an end stops there.
       y = std::clamp(y, minY, 0.0);
-      velocity_ = 0;
+      glide_.stop();
       stopGlide();
-    } else if (std::abs(velocity_) < kStopSpeed) {
+    } else if (glide_.isSlow()) {
       stopGlide();
     }
   }

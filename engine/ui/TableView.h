@@ -9,6 +9,7 @@
 #include "engine/core/Loop.h"
 #include "engine/display/Group.h"
 #include "engine/display/RectObject.h"
+#include "engine/input/GlideTracker.h"
 #include "engine/input/TouchDispatcher.h"
 
 namespace engine {
@@ -31,9 +32,10 @@ struct TableViewSpec {
 // distance of its start, and did not stop a glide, is a tap on the row under it.
 class TableView : public Group {
  public:
-  static constexpr double kFriction = 0.95;     // speed kept per 60th of a second
-  static constexpr double kStopSpeed = 0.01;    // units per ms
-  static constexpr double kSpringKeep = 0.8;    // overshoot kept per 60th of a second
+  static constexpr double kReferenceFrameMs = 1000.0 / 60;  // friction and spring act per this
+  static constexpr double kFriction = 0.95;                 // speed kept per 60th of a second
+  static constexpr double kStopSpeed = 0.01;                // units per ms
+  static constexpr double kSpringKeep = 0.8;                // overshoot kept per 60th of a second
   static constexpr double kStaleTouchMs = 100;  // a pause this long before release: no glide
 
   TableView(Display& display, TouchDispatcher& input, Loop& loop, TableViewSpec props);
@@ -50,7 +52,7 @@ class TableView : public Group {
   double viewHeight() const { return height_; }
   // How far the rows are scrolled: 0 at the top, growing as the list moves up.
   double scrollOffset() const;
-  bool isGliding() const { return glide_.pending(); }
+  bool isGliding() const { return glideFrames_.pending(); }
 
  private:
   struct Row {
@@ -66,7 +68,7 @@ class TableView : public Group {
   // Renders the rows in view and frees the others.
   void refresh();
   void startGlide();
-  void stopGlide() { glide_.cancel(); }
+  void stopGlide() { glideFrames_.cancel(); }
   void glideStep(double elapsedMs);
   void tapAt(Point contentPoint);
   std::weak_ptr<TableView> weakSelf();
@@ -86,8 +88,13 @@ class TableView : public Group {
   double dragStartContentY_ = 0;
   bool stoppedGlide_ = false;
   bool strayed_ = false;
-  double lastY_ = 0, lastTime_ = 0, velocity_ = 0;
-  Handle glide_;
+  // Read from the finger's moves, smoothed with the reading before.
+  GlideTracker glide_{{.friction = kFriction,
+                       .frameMs = kReferenceFrameMs,
+                       .stopVelocity = kStopSpeed,
+                       .readingWeight = 0.7,
+                       .previousWeight = 0.3}};
+  Handle glideFrames_;
   double glideTime_ = 0;
 };
 

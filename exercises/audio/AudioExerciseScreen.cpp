@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/frame/Helpers.h"
 #include "app/state/ScreenIds.h"
+#include "exercises/ExerciseFrame.h"
 #include "exercises/ExerciseSave.h"
 #include "exercises/ExerciseSignInCheck.h"
 
@@ -62,16 +63,10 @@ AudioExercise AudioExerciseScreen::dwarreloefening() {
 }
 
 SceneFrameParams AudioExerciseScreen::frameParams(const AudioExercise& exercise) {
-  SceneFrameParams p;
-  p.header = HeaderControl::MenuButton;
-  p.title = exercise.title;
-  p.tabs = exercise.tabs;
+  SceneFrameParams p = ExerciseFrame::tabbed(exercise.title, exercise.tabs);
   p.tabHandler.stopsAudio = true;
-  p.contentTop = 90;
-  p.scroller = {.friction = exercise.friction,
-                .edgeDivisor = 10,
-                .menuClosingTouch = true,
-                .fieldsFollow = FieldsFollow::Drag};
+  p.scroller = ExerciseFrame::firmScroller();
+  p.scroller.friction = exercise.friction;
   return p;
 }
 
@@ -167,6 +162,14 @@ void AudioExerciseScreen::save() {
   const bool moodwall = markDone_->isTicked();
   ExerciseSave::send(app(), exercise_.call, {{"moodwall", ExerciseSave::moodwallField(moodwall)}},
                      ExerciseSave::confirmationFor(moodwall));
+}
+
+bool AudioExerciseScreen::holdsUnfinishedWork() const {
+  return !isLeft() && player_ && player_->channelInUse();
+}
+
+void AudioExerciseScreen::onSuspend() {
+  if (holdsUnfinishedWork()) player_->pauseMusic();
 }
 
 }  // namespace mivara

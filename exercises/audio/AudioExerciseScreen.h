@@ -65,6 +65,11 @@ class AudioExerciseScreen : public SceneFrame {
   // The stream the screen holds open; empty before the listening page and after leaving.
   engine::AudioStream audioFile() const { return audioFile_; }
 
+  // The guidance was started and has not come to its end (it plays or is paused).
+  bool holdsUnfinishedWork() const override;
+  // The guidance pauses, and stays paused when the app comes back: the user goes on with play.
+  void onSuspend() override;
+
  protected:
   double layOutPage(int tab, double cursor) override;
   void stopAllAudio() override;

@@ -1,7 +1,5 @@
 #include "exercises/mood/MoodGraphScroller.h"
 
-#include <cmath>
-
 namespace mivara {
 
 MoodGraphScroller::MoodGraphScroller(engine::Loop& loop, engine::TouchDispatcher& input,
@@ -19,7 +17,7 @@ double MoodGraphScroller::offset() const {
 
 void MoodGraphScroller::stop() {
   tracker_.cancel();
-  glide_.cancel();
+  glideFrames_.cancel();
   springBack_.cancel();
   releaseFocus();
 }
@@ -50,14 +48,12 @@ void MoodGraphScroller::began(const engine::TouchEvent& event) {
   auto surface = surface_.lock();
   if (!surface || !strip_.lock()) return;
   fingerX_ = event.x;
-  velocity_ = 0;
   springBack_.cancel();
-  glide_.cancel();
+  glideFrames_.cancel();
   // The tracker starts from the touch's own time and the strip's place, so its first reading
   // is a real one.
   tracker_.cancel();
-  trackerTime_ = event.time;
-  trackerX_ = offset();
+  glide_.start(event.time, offset());
   tracker_ = loop_.onFrame([this](const engine::FrameEvent& f) { trackVelocitygrafiekitems(f); });
   input_.setFocus(surface.get(), event.id);
   touchId_ = event.id;
@@ -77,33 +73,24 @@ void MoodGraphScroller::released(const engine::TouchEvent& event) {
   tracker_.cancel();
   releaseFocus();
   glideTime_ = event.time;
-  glide_.cancel();
-  glide_ = loop_.onFrame([this](const engine::FrameEvent& f) { glideFrame(f); });
+  glideFrames_.cancel();
+  glideFrames_ = loop_.onFrame([this](const engine::FrameEvent& f) { glideFrame(f); });
 }
 
 void MoodGraphScroller::trackVelocitygrafiekitems(const engine::FrameEvent& frame) {
-  const double dt = frame.time - trackerTime_;
-  // A frame without elapsed time says nothing about speed.
-  if (dt <= 0) return;
-  trackerTime_ = frame.time;
-  velocity_ = (offset() - trackerX_) / dt;
-  trackerX_ = offset();
+  glide_.track(frame.time, offset());
 }
 
 void MoodGraphScroller::glideFrame(const engine::FrameEvent& frame) {
   auto strip = strip_.lock();
   if (!strip) {
-    glide_.cancel();
+    glideFrames_.cancel();
     return;
   }
   const double dt = frame.time - glideTime_;
   glideTime_ = frame.time;
-  if (std::abs(velocity_) < kStopVelocity) {
-    velocity_ = 0;
-    glide_.cancel();
-  }
-  velocity_ *= kFriction;
-  const double x = std::floor(strip->x() + velocity_ * dt);
+  const auto [x, lastFrame] = glide_.stepToWholeUnit(strip->x(), dt);
+  if (lastFrame) glideFrames_.cancel();
   strip->setX(x);
   if (stripWidth_ < kWindow || x < 0) {
     springBackTo(0);
@@ -115,8 +102,8 @@ void MoodGraphScroller::glideFrame(const engine::FrameEvent& frame) {
 void MoodGraphScroller::springBackTo(double target) {
   auto strip = strip_.lock();
   if (!strip) return;
-  glide_.cancel();
-  velocity_ = 0;
+  glideFrames_.cancel();
+  glide_.stop();
   springBack_.cancel();
   springBack_ = loop_.animations().to(strip, {.x = target}, kSpringBackMs,
                                       {.easing = engine::Easing::OutQuad});

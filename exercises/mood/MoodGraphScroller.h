@@ -3,6 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Loop.h"
 #include "engine/display/Group.h"
+#include "engine/input/GlideTracker.h"
 #include "engine/input/TouchDispatcher.h"
 
 namespace mivara {
@@ -42,9 +43,9 @@ class MoodGraphScroller {
   void stop();
 
   bool isDragging() const { return touchId_ >= 0; }
-  bool isGliding() const { return glide_.pending(); }
+  bool isGliding() const { return glideFrames_.pending(); }
   bool isSpringingBack() const { return springBack_.pending(); }
-  double velocity() const { return velocity_; }
+  double velocity() const { return glide_.velocity(); }
 
  private:
   void began(const engine::TouchEvent& event);
@@ -63,12 +64,10 @@ class MoodGraphScroller {
 
   int touchId_ = -1;
   double fingerX_ = 0;
-  double velocity_ = 0;
-  double trackerTime_ = 0;
-  double trackerX_ = 0;
   double glideTime_ = 0;
+  engine::GlideTracker glide_{{.friction = kFriction, .stopVelocity = kStopVelocity}};
   engine::Handle tracker_;
-  engine::Handle glide_;
+  engine::Handle glideFrames_;
   engine::Handle springBack_;
 };
 

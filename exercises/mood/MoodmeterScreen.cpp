@@ -5,25 +5,20 @@
 #include "app/App.h"
 #include "app/frame/Helpers.h"
 #include "app/navigation/Navigation.h"
+#include "exercises/ExerciseFrame.h"
 #include "exercises/ExerciseSave.h"
 #include "exercises/ExerciseSignInCheck.h"
 
 namespace mivara {
 
 SceneFrameParams MoodmeterScreen::frameParams() {
-  SceneFrameParams p;
-  p.header = HeaderControl::MenuButton;
-  p.title = kTitle;
-  p.tabs = {{"introductie", 79}, {"infoentips", 79}, {"invullen", 61}, {"grafiek", 56}};
+  SceneFrameParams p = ExerciseFrame::tabbed(
+      kTitle, {{"introductie", 79}, {"infoentips", 79}, {"invullen", 61}, {"grafiek", 56}});
   // The graph reads the tab to know whether its answer is still wanted.
   p.tabHandler.keepsTab = true;
-  p.contentTop = 90;
   p.editShift = {.kind = ShiftKind::Object, .durationMs = 200, .backMs = 200};
   p.shield = ShieldKind::ResetFields;
-  p.scroller = {.friction = 0.2,
-                .edgeDivisor = 10,
-                .menuClosingTouch = true,
-                .fieldsFollow = FieldsFollow::Drag};
+  p.scroller = ExerciseFrame::firmScroller();
   return p;
 }
 
@@ -32,7 +27,12 @@ void MoodmeterScreen::registerWith(App& app) {
                                       [&app] { return std::make_unique<MoodmeterScreen>(app); });
 }
 
-MoodmeterScreen::MoodmeterScreen(App& app) : SceneFrame(app, frameParams()) {}
+MoodmeterScreen::MoodmeterScreen(App& app) : SceneFrame(app, frameParams()) {
+  // The graph's frame picture is decoded off the loop while the meter is shown, so that the
+  // first build of the graph tab does not wait for it.
+  engine::Display& display = app.engine().display();
+  display.images().preload({MoodGraph::kFrame}, engine::Dir::Resource, display.usesDoubleImages());
+}
 
 MoodmeterScreen::~MoodmeterScreen() = default;
 
@@ -86,7 +86,10 @@ double MoodmeterScreen::layOutEntryPage(double cursor) {
   cursor = PicturePage::layOut(
       content(), {kScale}, cursor,
       {.x = kScaleX, .gapAfter = PicturePage::kGapAfter, .keepsPosition = true});
-  const double xStart = app().geometry().screenWidth / 2 + 1;
+  // The middle of the scale as it is placed, between steps 5 and 6 on every device (161, as
+  // half the screen's width plus 1 gives on a 320-wide screen), so a touch that does not move
+  // the ball drops it on step 5 on a wide screen too.
+  const double xStart = kScaleX + kScale.width / 2;
   ball_ = std::make_unique<MoodBall>(app(), stash(), *content().group(), xStart,
                                      top + kTapStripBelowTop, pageY(kBallCentreY));
   const double end = PicturePage::layOut(

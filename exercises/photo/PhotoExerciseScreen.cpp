@@ -4,6 +4,7 @@
 #include "app/calls/PictureName.h"
 #include "app/frame/Helpers.h"
 #include "app/frame/PicturePage.h"
+#include "exercises/ExerciseFrame.h"
 #include "exercises/ExerciseSignInCheck.h"
 
 namespace mivara {
@@ -19,7 +20,6 @@ PhotoChoiceCaller photoCaller(App& app) {
   caller.makeName = [&app] {
     return exercisePictureName(app.engine().clock(), app.profiel().profiel_UserId);
   };
-  caller.setsResumeNewPost = false;
   caller.modalOverlay = true;
   caller.adoption = PhotoAdoption::PickKept;
   return caller;
@@ -28,21 +28,15 @@ PhotoChoiceCaller photoCaller(App& app) {
 }  // namespace
 
 SceneFrameParams PhotoExerciseScreen::frameParams() {
-  SceneFrameParams p;
-  p.header = HeaderControl::MenuButton;
-  p.title = kTitle;
+  SceneFrameParams p =
+      ExerciseFrame::tabbed(kTitle, {{"introductie", 79}, {"hoewerktt", 87}, {"invullen", 61}});
   p.titleFadeInMs = 50;
   p.titleFadesOut = false;
-  p.tabs = {{"introductie", 79}, {"hoewerktt", 87}, {"invullen", 61}};
-  p.contentTop = 90;
   // The form moves its own page while the box is edited.
   p.editShift = {.kind = ShiftKind::None};
   p.shield = ShieldKind::OwnHandler;
   p.overlayHandlers = true;
-  p.scroller = {.friction = 0.2,
-                .edgeDivisor = 10,
-                .menuClosingTouch = true,
-                .fieldsFollow = FieldsFollow::Drag};
+  p.scroller = ExerciseFrame::firmScroller();
   return p;
 }
 

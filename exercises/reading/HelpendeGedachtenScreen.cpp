@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/calls/CallTable.h"
+#include "exercises/ExerciseFrame.h"
 #include "exercises/ExerciseSave.h"
 #include "exercises/ExerciseSignInCheck.h"
 
@@ -17,17 +18,11 @@ const PagePicture kPracticeEnd{"images/helpged_d.png", 304, 618};
 }  // namespace
 
 SceneFrameParams HelpendeGedachtenScreen::frameParams() {
-  SceneFrameParams p;
-  p.header = HeaderControl::MenuButton;
-  p.title = kTitle;
-  p.tabs = {{"introductie", 79}, {"infoentips", 79}, {"oefenen", 61}};
-  p.contentTop = 90;
+  SceneFrameParams p =
+      ExerciseFrame::tabbed(kTitle, {{"introductie", 79}, {"infoentips", 79}, {"oefenen", 61}});
   // Above everything, the header included, and never listening: every touch passes through.
   p.shield = ShieldKind::Inert;
-  p.scroller = {.friction = 0.8,
-                .edgeDivisor = 2,
-                .menuClosingTouch = false,
-                .fieldsFollow = FieldsFollow::GlideOnly};
+  p.scroller = ExerciseFrame::gentleScroller();
   return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/calls/Requests.h"
+#include "exercises/ExerciseFrame.h"
 #include "exercises/ExerciseSave.h"
 
 namespace mivara {
@@ -14,18 +15,12 @@ const PagePicture kHowItWorks{"images/moodtest_b.png", 303, 323};
 }  // namespace
 
 SceneFrameParams SelfTestScreen::frameParams() {
-  SceneFrameParams p;
-  p.header = HeaderControl::MenuButton;
-  p.title = kTitle;
-  p.tabs = {{"introductie", 79}, {"hoewerktt", 87}, {"moodtest", 72}};
-  p.contentTop = 90;
+  SceneFrameParams p =
+      ExerciseFrame::tabbed(kTitle, {{"introductie", 79}, {"hoewerktt", 87}, {"moodtest", 72}});
   // Unlike the other screens, the self-test leaves `resumeNewPost` as it finds it.
   p.resetsResumeNewPost = false;
   p.shield = ShieldKind::Inert;
-  p.scroller = {.friction = 0.8,
-                .edgeDivisor = 2,
-                .menuClosingTouch = false,
-                .fieldsFollow = FieldsFollow::GlideOnly};
+  p.scroller = ExerciseFrame::gentleScroller();
   return p;
 }
 
@@ -71,6 +66,15 @@ void SelfTestScreen::save() {
         if (sent.isCurrentPage() && testPage_ && testPage_->arrivals() == arrival)
           testPage_->offerSaveAgain();
       });
+}
+
+bool SelfTestScreen::holdsUnfinishedWork() const {
+  if (!testPage_ || isLeft()) return false;
+  const SelfTestRun& run = testPage_->run();
+  if (run.showsResult()) return false;
+  for (int item = 1; item <= SelfTestRun::kItems; ++item)
+    if (run.answer(item) != 0) return true;
+  return false;
 }
 
 }  // namespace mivara

@@ -24,6 +24,9 @@ class SelfTestScreen : public SceneFrame {
   // The test page while it is built.
   SelfTestPage* testPage() const { return testPage_.get(); }
 
+  // Answers given and no result yet.
+  bool holdsUnfinishedWork() const override;
+
  protected:
   double layOutPage(int tab, double cursor) override;
 

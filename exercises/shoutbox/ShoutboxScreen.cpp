@@ -4,6 +4,7 @@
 #include "app/calls/Requests.h"
 #include "app/frame/PicturePage.h"
 #include "app/state/ScreenIds.h"
+#include "exercises/ExerciseFrame.h"
 
 namespace mivara {
 
@@ -15,17 +16,11 @@ constexpr engine::Color kTextColour{226, 1, 123, 1};
 }  // namespace
 
 SceneFrameParams ShoutboxScreen::frameParams() {
-  SceneFrameParams p;
-  p.header = HeaderControl::MenuButton;
-  p.title = "Dit moet ik even kwijt";
-  p.tabs = {{"introductie", 79}, {"goedomteweten", 113}, {"wegermee", 81}};
-  p.contentTop = 90;
+  SceneFrameParams p = ExerciseFrame::tabbed(
+      "Dit moet ik even kwijt", {{"introductie", 79}, {"goedomteweten", 113}, {"wegermee", 81}});
   p.editShift = {.kind = ShiftKind::Object, .durationMs = 200, .backMs = 200};
   p.shield = ShieldKind::OwnHandler;
-  p.scroller = {.friction = 0.2,
-                .edgeDivisor = 10,
-                .menuClosingTouch = true,
-                .fieldsFollow = FieldsFollow::Drag};
+  p.scroller = ExerciseFrame::firmScroller();
   return p;
 }
 

@@ -7,6 +7,7 @@
 #include "app/frame/PicturePage.h"
 #include "app/state/ScreenIds.h"
 #include "engine/platform/Facebook.h"
+#include "exercises/ExerciseFrame.h"
 #include "exercises/ExerciseSave.h"
 #include "exercises/wheel/ExperienceList.h"
 
@@ -19,16 +20,10 @@ constexpr engine::Color kBackground{199, 226, 246, 1};
 }  // namespace
 
 SceneFrameParams JijEnDeWereldScreen::frameParams() {
-  SceneFrameParams p;
-  p.header = HeaderControl::MenuButton;
-  p.title = "Jij & de wereld";
-  p.tabs = {{"introductie", 79}, {"hoewerktt", 87}, {"bekijken", 62}};
-  p.contentTop = 90;
+  SceneFrameParams p = ExerciseFrame::tabbed(
+      "Jij & de wereld", {{"introductie", 79}, {"hoewerktt", 87}, {"bekijken", 62}});
   p.shield = ShieldKind::None;
-  p.scroller = {.friction = 0.2,
-                .edgeDivisor = 10,
-                .menuClosingTouch = true,
-                .fieldsFollow = FieldsFollow::Drag};
+  p.scroller = ExerciseFrame::firmScroller();
   p.rangeFromDragSurface = true;
   return p;
 }

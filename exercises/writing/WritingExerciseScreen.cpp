@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/state/ScreenIds.h"
+#include "exercises/ExerciseFrame.h"
 #include "exercises/ExerciseSave.h"
 #include "exercises/ExerciseSignInCheck.h"
 
@@ -30,11 +31,8 @@ WritingExercise WritingExerciseScreen::driePositieveDingen() {
 }
 
 SceneFrameParams WritingExerciseScreen::frameParams(const std::string& title) {
-  SceneFrameParams p;
-  p.header = HeaderControl::MenuButton;
-  p.title = title;
-  p.tabs = {{"introductie", 79}, {"infoentips", 79}, {"oefenen", 61}};
-  p.contentTop = 90;
+  SceneFrameParams p =
+      ExerciseFrame::tabbed(title, {{"introductie", 79}, {"infoentips", 79}, {"oefenen", 61}});
   p.follower = FollowerParams{.hideLine = 65,
                               .dimLine = 74,
                               .startDelayMs = 600,
@@ -42,10 +40,7 @@ SceneFrameParams WritingExerciseScreen::frameParams(const std::string& title) {
                               .pausesWhileEditing = true};
   p.editShift = {.kind = ShiftKind::Object, .durationMs = 100, .backMs = 200};
   p.shield = ShieldKind::ResetFields;
-  p.scroller = {.friction = 0.2,
-                .edgeDivisor = 10,
-                .menuClosingTouch = true,
-                .fieldsFollow = FieldsFollow::Drag};
+  p.scroller = ExerciseFrame::firmScroller();
   return p;
 }
 

@@ -205,7 +205,9 @@ TEST_F(FeedPageTest, EndsACardsTextAtAWholeLine) {
       "het water en veel gelachen. Morgen weer een behandeling, maar nu even niet aan denken. "
       "Dank jullie wel voor alle lieve berichten van deze week.";
   const std::string unbroken(30000, 'a');
-  for (const std::string& text : {longLines, unbroken}) {
+  const std::string paragraphs =
+      "Vandaag een goede dag.\n\n\n\n\n\n\nMorgen weer een behandeling, maar nu even niet.";
+  for (const std::string& text : {longLines, unbroken, paragraphs}) {
     freshHarness();
     service().seed().createPost({author.id, text, "", false, serviceTime(0), 0, 0});
     launchSignedIn();
@@ -216,6 +218,10 @@ TEST_F(FeedPageTest, EndsACardsTextAtAWholeLine) {
     EXPECT_LE(shown->text().size(), 2000u);
     const auto& lines = shown->layout();
     ASSERT_TRUE(lines);
+    // What was left out, in the same paragraph or after empty lines, ends in "…".
+    const std::string visible = lines->shownText();
+    EXPECT_EQ(visible.substr(visible.size() - 3), "…") << visible;
+    EXPECT_EQ(text.rfind(visible.substr(0, 10), 0), 0u) << visible;
   }
 }
 

@@ -1,5 +1,6 @@
 // The friends screen against the stand-in service: the followed list and unfollowing, the
 // search and following, the tab choices and late answers, leaving, and a follow that fails.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -207,6 +208,60 @@ TEST_F(FriendsScreenTest, UnfollowingTheLastMovesNothingAndTheFirstMovesTheRestU
   EXPECT_EQ(shownNames(), (std::vector<std::string>{"Anna 2"}));
   EXPECT_EQ(rowPlaces(), (std::vector<double>{10, 10, 80}));
   EXPECT_EQ(service().stored().friendsOf(reader.id), (std::vector<std::int64_t>{annas[1].id}));
+}
+
+// Five hundred followed members with one profile photo: the service is asked for its thumbnail
+// once, and every row in view shows it once the network is idle.
+TEST_F(FriendsScreenTest, FiveHundredRowsWithOneThumbnailFetchItOnce) {
+  service().seed().storePicture(standin::PictureKind::Profile, "anna.jpg", jpeg(120, 120));
+  service().seed().inOneTransaction([&] {
+    for (int i = 1; i <= 500; ++i) {
+      const auto anna = service().seed().createUser({"Anna " + std::to_string(i),
+                                                     "anna" + std::to_string(i) + "@example.nl",
+                                                     digest, true, "", "anna.jpg", ""});
+      service().seed().befriend(reader.id, anna.id);
+    }
+  });
+  openFriends();
+  loadFollowed();
+  ASSERT_EQ(list().rows().size(), 500u);
+  EXPECT_EQ(downloads("/uploads/profiel/thumb_anna.jpg").size(), 1u);
+  const double groupY = friends().content().y();
+  const auto& geometry = app().geometry();
+  int inView = 0;
+  for (const auto& row : list().rows()) {
+    const double top = row->group->y() + groupY;
+    if (top > geometry.bottomY || top + 70 < geometry.topY) continue;
+    ++inView;
+    const auto& children = row->group->children();
+    EXPECT_TRUE(std::any_of(children.begin(), children.end(), [](const auto& c) {
+      return c->name() == "friendThumbnail";
+    })) << row->item.username;
+  }
+  EXPECT_GT(inView, 5);
+}
+
+// A glance at another app reopens the bulletin board: the question about the friends screen's
+// row goes with that screen, and nothing is unfollowed.
+TEST_F(FriendsScreenTest, AnUnfollowQuestionClosesWhenAResumeLeavesTheScreen) {
+  const auto karin =
+      service().seed().createUser({"Karin", "karin@example.nl", digest, true, "", "", ""});
+  service().seed().befriend(reader.id, karin.id);
+  openFriends();
+  loadFollowed();
+  tapButtonOf(0);
+  ASSERT_TRUE(screen().alert());
+  ASSERT_EQ(screen().alert()->message, "Weet je zeker dat je Karin niet meer wilt volgen?");
+
+  harness().engine().raise(engine::AppEvent::Suspend);
+  harness().engine().raise(engine::AppEvent::Resume);
+  ASSERT_TRUE(person().waitForNetwork());
+  wait(350 + 500 + 100);
+  ASSERT_TRUE(person().waitForNetwork());
+  ASSERT_EQ(screen().scene(), "prikbord");
+  EXPECT_FALSE(screen().alert()) << screen().alert()->message;
+  EXPECT_TRUE(friendCalls("deletefriend").empty());
+  EXPECT_EQ(service().stored().friendsOf(reader.id), (std::vector<std::int64_t>{karin.id}));
 }
 
 TEST_F(FriendsScreenTest, DropsTheFollowedListOfATabLeftBehind) {

@@ -62,7 +62,7 @@ TEST_F(MenuTest, RowsBarsAndTwinsLieWhereTheTablePutsThem) {
   };
   EXPECT_EQ(column().x(), app().geometry().leftX - 280);
   EXPECT_EQ(column().y(), app().geometry().topY);
-  // Until it first opens, the column holds its rows' texts and no picture at all.
+  // Until it first opens, the column holds its rows' groups and bars, no picture at all.
   std::size_t pictures = 0;
   std::function<void(const engine::Group&)> count = [&](const engine::Group& g) {
     for (const auto& c : g.children()) {
@@ -72,7 +72,8 @@ TEST_F(MenuTest, RowsBarsAndTwinsLieWhereTheTablePutsThem) {
   };
   count(column());
   EXPECT_EQ(pictures, 0u);
-  EXPECT_EQ(menu().row("menuButton1")->size(), 2u);
+  EXPECT_EQ(menu().row("menuButton1")->size(), 0u);
+  EXPECT_EQ(menu().twin("menuButton1")->size(), 0u);
   openMenu();
   openMenu();  // a second opening makes nothing twice
   std::vector<std::string> order;

@@ -349,6 +349,28 @@ TEST_P(MoodmeterEntryTest, TheLinkOnPage2OpensTheSelfTest) {
   EXPECT_EQ(screen().scene(), "zelftest");
 }
 
+// The ball starts in the middle of the scale wherever the screen's edges lie, so touching it
+// without moving saves 5 on a tablet as on a phone.
+class MoodBallStartTest : public MoodmeterEntryTest {};
+
+TEST_P(MoodBallStartTest, ATouchThatDoesNotMoveTheBallSavesFive) {
+  openEntryPage();
+  EXPECT_EQ(ballX(), 161);
+  engine::HeadlessHost& host = harness.host();
+  host.touch(engine::TouchPhase::Began, ballX(), ballY());
+  host.touch(engine::TouchPhase::Ended, ballX(), ballY());
+  waitForAnimation(MoodBall::kSnapMs);
+  EXPECT_EQ(ballX(), 147);
+  pressSave();
+  ASSERT_EQ(calls("add").size(), 1u);
+  EXPECT_EQ(calls("add")[0].field("score"), "5");
+  EXPECT_EQ(alertText(), kSaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, MoodBallStartTest,
+                         testing::Values(DeviceProfiles::desktop(), DeviceProfiles::iPad()),
+                         moodmeterDeviceName);
+
 INSTANTIATE_TEST_SUITE_P(Phones, MoodmeterEntryTest,
                          testing::Values(DeviceProfiles::desktop(), DeviceProfiles::tallIPhone()),
                          moodmeterDeviceName);

@@ -94,7 +94,7 @@ TEST_F(PostDetailReactTest, TheBoxIsReadOnlyWhileItsReactionIsSent) {
       [this] { return service().faults().heldCount("posts_reactions.php", "add") == 1; }));
   EXPECT_FALSE(detail().reactionBox().field->isEditable());
   EXPECT_FALSE(person().typeInto(reactionBoxIndex(), " en een knuffel"));
-  EXPECT_EQ(detail().editingFlag(), 0);
+  EXPECT_FALSE(detail().editingFlag());
   EXPECT_EQ(boxText(), "Heel veel sterkte");
 
   service().faults().release("posts_reactions.php", "add");

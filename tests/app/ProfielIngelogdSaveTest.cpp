@@ -164,11 +164,15 @@ TEST_F(ProfielSaveTest, TheUpdateAnswersShowTheirAlertsAndKeepWhatWasTyped) {
     const char* name;
     std::string alert;
     bool stored;
+    const char* body = "";  // the answer of a Body fault
   };
   const Case cases[] = {
       {"a dropped connection", FaultKind::DropConnection, "Anneke", kConnection, false},
       {"an empty answer", FaultKind::EmptyBody, "Anneke", kConnection, false},
       {"an answer that is not JSON", FaultKind::NonJsonBody, "Anneke", kConnection, false},
+      // Later calls would go out with an empty pair, which the service refuses.
+      {"OK without the session pair", FaultKind::Body, "Anneke", kConnection, false,
+       R"({"status":"OK"})"},
       {"a refusal", std::nullopt, "Bep", "Fout / Deze gebruikersnaam is al in gebruik. / Ok",
        false},
       {"an accepted update", std::nullopt, "Anneke", kSaved, true},
@@ -178,7 +182,11 @@ TEST_F(ProfielSaveTest, TheUpdateAnswersShowTheirAlertsAndKeepWhatWasTyped) {
     // Each case on an account as the sign-in left it, beside a member whose name is taken.
     open();
     service().seed().createUser({"Bep", "bep@voorbeeld.nl", digestOf("Geheim123")});
-    if (c.fault) service().faults().add("account.php", "updateuser", Fault{*c.fault});
+    const std::string sessionBefore = app().profiel().profiel_SessieId;
+    const std::string uniqueBefore = app().profiel().profiel_UniqueUserId;
+    if (c.fault)
+      service().faults().add("account.php", "updateuser",
+                             Fault{*c.fault, std::chrono::milliseconds(0), 1, c.body});
     fill(kUsername, c.name);
     pressSave();
     ASSERT_TRUE(person().waitForNetwork());
@@ -192,6 +200,8 @@ TEST_F(ProfielSaveTest, TheUpdateAnswersShowTheirAlertsAndKeepWhatWasTyped) {
     } else {
       EXPECT_EQ(accountRows(), rowFor({"Anna", kAddress, "", "", ""}, digestOf(kTypedPassword)));
       EXPECT_EQ(app().profiel().profiel_Username, "Anna");
+      EXPECT_EQ(app().profiel().profiel_SessieId, sessionBefore);
+      EXPECT_EQ(app().profiel().profiel_UniqueUserId, uniqueBefore);
     }
   }
 }

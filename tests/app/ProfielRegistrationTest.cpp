@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -269,22 +270,30 @@ TEST_F(ProfielRegistrationTest, AFailedOrRefusedAnswerKeepsTheTypedTextsAndStore
     std::optional<FaultKind> fault;
     Registration input;
     std::string message;
+    const char* body = "";  // the answer of a Body fault
   };
   const Registration taken{"Anna", "bep@voorbeeld.nl", "Zonnebloem7", "Zonnebloem7"};
   const Case cases[] = {
       {"no connection", FaultKind::DropConnection, kValid, kConnection},
       {"empty answer", FaultKind::EmptyBody, kValid, kConnection},
       {"not JSON", FaultKind::NonJsonBody, kValid, kConnection},
+      // No later call could be made without the pair.
+      {"OK without the session pair", FaultKind::Body, kValid, kConnection, R"({"status":"OK"})"},
+      {"OK with an empty session pair", FaultKind::Body, kValid, kConnection,
+       R"({"status":"OK","sessionid":"","uniqueuserid":""})"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    service().faults().add("account.php", "insertuser", Fault{*c.fault});
+    service().faults().add("account.php", "insertuser",
+                           Fault{*c.fault, std::chrono::milliseconds(0), 1, c.body});
     submit(c.input);
     ASSERT_TRUE(person().waitForNetwork());
     EXPECT_FALSE(screen().indicatorShown());
     expectAlert("Fout", c.message, "Ok");
     EXPECT_EQ(field(kUsername).text(), "Anna");
     EXPECT_EQ(field(kPasswordAgain).text(), "Zonnebloem7");
+    EXPECT_EQ(harness.app().profiel().profiel_Aangemeld, 0);
+    EXPECT_TRUE(accountRows().empty());
   }
   // The service's own words for a refusal.
   submit(taken);

@@ -49,8 +49,8 @@ class RequestsTest : public ::testing::Test {
     auto user = harness.service().seed().createUser(
         {"anna", "anna@example.nl", mivara::Requests::passwordDigest("geheim12")});
     // As after a start with this account stored: the check takes the row's id.
-    app().session().accountStore().rewrite(
-        {"anna", "", "anna@example.nl", mivara::Requests::passwordDigest("geheim12"), "", ""});
+    EXPECT_TRUE(app().session().accountStore().rewrite(
+        {"anna", "", "anna@example.nl", mivara::Requests::passwordDigest("geheim12"), "", ""}));
     app().session().checkUser();
     EXPECT_TRUE(person().waitForNetwork());
     EXPECT_EQ(app().profiel().profiel_UserId, "1");

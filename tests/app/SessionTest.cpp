@@ -41,7 +41,8 @@ class Phone {
                                const std::string& digest = kDigest) {
     harness.launch();
     ASSERT_TRUE(person().waitForNetwork());
-    app().session().accountStore().rewrite({"oude naam", "oud-id", email, digest, "", ""});
+    ASSERT_TRUE(
+        app().session().accountStore().rewrite({"oude naam", "oud-id", email, digest, "", ""}));
     service().requests().clear();
     harness.launch();
   }
@@ -133,6 +134,12 @@ TEST(SessionOutcomeTest, ACheckAtStartUpThatFailsEndsOnTheSignInScreen) {
       {"checkuser empty", Account::Fine, "checkuser", FaultKind::EmptyBody, ""},
       {"checkuser not JSON", Account::Fine, "checkuser", FaultKind::NonJsonBody,
        "Fout / Er kon geen verbinding tot stand worden gebracht. / OK"},
+      // Every later call would go out with an empty pair, which the service refuses.
+      {"checkuser OK without the session pair", Account::Fine, "checkuser", FaultKind::Body,
+       "Fout / Er kon geen verbinding tot stand worden gebracht. / OK", R"({"status":"OK"})"},
+      {"checkuser OK with a session pair that is not text", Account::Fine, "checkuser",
+       FaultKind::Body, "Fout / Er kon geen verbinding tot stand worden gebracht. / OK",
+       R"({"status":"OK","sessionid":12,"uniqueuserid":""})"},
       {"userdata transport error", Account::Fine, "userdata", FaultKind::DropConnection,
        kNoConnection},
       {"userdata empty", Account::Fine, "userdata", FaultKind::EmptyBody, ""},
@@ -170,6 +177,9 @@ TEST(SessionOutcomeTest, ACheckAtStartUpThatFailsEndsOnTheSignInScreen) {
     } else {
       // The row stays active, so that the next start or resume tries again.
       EXPECT_EQ(phone.activity(), (Rows{{"1", kDigest}}));
+      if (c.fault == FaultKind::Body && std::string(c.failingAction) == "checkuser") {
+        EXPECT_EQ(phone.sent("userdata"), 0u);
+      }
     }
   }
 }

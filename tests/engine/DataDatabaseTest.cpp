@@ -114,14 +114,14 @@ TEST_F(DataDatabaseTest, TransactionRollsBackUnlessCommitted) {
   {
     Transaction t(db);
     ASSERT_TRUE(t.isActive());
-    db.run("DELETE FROM account");
-    db.run("INSERT INTO account (email) VALUES (?)", {"dropped@x.nl"});
+    ASSERT_TRUE(db.run("DELETE FROM account"));
+    ASSERT_TRUE(db.run("INSERT INTO account (email) VALUES (?)", {"dropped@x.nl"}));
   }
   EXPECT_EQ(emails(), std::vector<std::string>{"kept@x.nl"});
   {
     Transaction t(db);
-    db.run("DELETE FROM account");
-    db.run("INSERT INTO account (email) VALUES (?)", {"new@x.nl"});
+    ASSERT_TRUE(db.run("DELETE FROM account"));
+    ASSERT_TRUE(db.run("INSERT INTO account (email) VALUES (?)", {"new@x.nl"}));
     EXPECT_TRUE(t.commit());
     EXPECT_FALSE(t.isActive());
   }

@@ -193,6 +193,27 @@ TEST_F(DisplayTest, KeptPicturesGoWhenTheShownOnesFillTheBudget) {
   EXPECT_EQ(display.images().decodedBytes(), 2u * 8 * 8 * 4);
 }
 
+// Over the budget, a picture far from view lets its pixels go, and is read again when it
+// comes near and is drawn; what lies near keeps its own.
+TEST_F(DisplayTest, PicturesFarFromViewLetTheirPixelsGoUntilTheyComeNear) {
+  display.images().setBudget(8 * 8 * 4);
+  writePng(Dir::Resource, "images/near.png", 8, 8);
+  writePng(Dir::Resource, "images/far.png", 8, 8);
+  auto near = display.newImage(display.stage(), "images/near.png", Dir::Resource, 0, 0, 8, 8);
+  auto far = display.newImage(display.stage(), "images/far.png", Dir::Resource, 0, 5000, 8, 8);
+  ASSERT_TRUE(near && far);
+  std::weak_ptr<const engine::Picture> farPicture = far->picture();
+  const engine::Bounds view{0, 0, 100, 100, false};
+  display.releasePicturesOutside(view);
+  EXPECT_TRUE(farPicture.expired());
+  EXPECT_TRUE(far->released());
+  EXPECT_FALSE(near->released());
+  far->setY(50);
+  display.releasePicturesOutside(view);
+  ASSERT_TRUE(far->picture());
+  EXPECT_EQ(far->picture()->pixelWidth(), 8);
+}
+
 TEST_F(DisplayTest, TextMeasuresAtOnceWrapsAndKeepsAFixedHeight) {
   engine::TextSpec one{"Hoe gaat het vandaag?", "FS Me", 13};
   auto line = display.newText(display.stage(), one, 0, 0);

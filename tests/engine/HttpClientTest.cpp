@@ -92,11 +92,11 @@ TEST_F(HttpClientTest, HandlersRunInCompletionOrderNotSendingOrder) {
 TEST_F(HttpClientTest, CancelledRequestNeverRunsItsHandler) {
   bool ran = false;
   // In flight.
-  Handle inFlight = client->post(server.url("/hold"), "", [&](const HttpResult&) { ran = true; });
-  EXPECT_TRUE(inFlight.pending());
-  inFlight.cancel();
-  inFlight.cancel();  // idempotent
-  EXPECT_FALSE(inFlight.pending());
+  Handle held = client->post(server.url("/hold"), "", [&](const HttpResult&) { ran = true; });
+  EXPECT_TRUE(held.pending());
+  held.cancel();
+  held.cancel();  // idempotent
+  EXPECT_FALSE(held.pending());
   EXPECT_FALSE(client->busy());
 
   // Completed, its completion already queued but not yet run.

@@ -118,8 +118,8 @@ TEST_F(HttpDownloadTest, NameMustStayInsideItsDirectory) {
   EXPECT_TRUE(entries().empty());
 }
 
-// Twenty pictures asked for at once: at most six connections reach the host at a time, and
-// every picture still arrives.
+// Twenty pictures asked for at once: at most four downloads (of six connections to the host)
+// run at a time, and every picture still arrives.
 TEST_F(HttpDownloadTest, AtMostSixConnectionsGoToOneHostAtATime) {
   constexpr int kPictures = 20;
   int arrived = 0;
@@ -128,15 +128,32 @@ TEST_F(HttpDownloadTest, AtMostSixConnectionsGoToOneHostAtATime) {
                      "m_" + std::to_string(i) + ".jpg", Dir::Temporary,
                      [&](const HttpResult& r) { arrived += r.isError ? 0 : 1; });
   }
-  ASSERT_TRUE(runUntil([&] { return inFlight == engine::HttpClient::kHostConnections; }));
+  ASSERT_TRUE(
+      runUntil([&] { return inFlight == static_cast<int>(engine::HttpClient::kDownloadsAtOnce); }));
   // The loop turns on while the server holds them: no further connection is let through.
   int turns = 0;
   runUntil([&] { return ++turns == 40; });
-  EXPECT_EQ(mostInFlight, engine::HttpClient::kHostConnections);
+  EXPECT_EQ(mostInFlight, static_cast<int>(engine::HttpClient::kDownloadsAtOnce));
   server.openGate();
   runUntilIdle();
   EXPECT_EQ(arrived, kPictures);
-  EXPECT_EQ(mostInFlight, engine::HttpClient::kHostConnections);
+  EXPECT_LE(mostInFlight, engine::HttpClient::kHostConnections);
+}
+
+// A data call asked for while a list's pictures are held still gets its answer: the pictures
+// never take every connection to the host.
+TEST_F(HttpDownloadTest, ADataCallNeverWaitsBehindPictures) {
+  for (int i = 0; i < 10; ++i) {
+    client->download(server.url("/heldpicture?n=" + std::to_string(i)),
+                     "m_" + std::to_string(i) + ".jpg", Dir::Temporary, [](const HttpResult&) {});
+  }
+  std::optional<HttpResult> answer;
+  client->post(server.url("/echo"), "a=1", [&](const HttpResult& r) { answer = r; });
+  ASSERT_TRUE(runUntil([&] { return answer.has_value(); }));
+  EXPECT_EQ(answer->body, "echoed");
+  EXPECT_LE(inFlight, static_cast<int>(engine::HttpClient::kDownloadsAtOnce));
+  server.openGate();
+  runUntilIdle();
 }
 
 // One address asked for into one file by many callers while it runs: one transfer, and each
