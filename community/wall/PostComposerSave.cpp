@@ -83,7 +83,9 @@ void PostComposerSave::upload(App& app, const Self& self, const Post& post) {
                             } else {
                               save->storedWithoutPhoto_ = post;
                             }
-                            if (save->onWaitingChanged_) save->onWaitingChanged_();
+                            // The composer's box and switch follow only while the wall is shown.
+                            if (save->onWaitingChanged_ && !save->wall_.isLeft())
+                              save->onWaitingChanged_();
                           }
                           if (done) {
                             stored(app, self, post);

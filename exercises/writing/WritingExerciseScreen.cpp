@@ -187,7 +187,7 @@ void WritingExerciseScreen::save() {
   for (std::size_t i = 0; i < kBoxes; ++i) {
     const PageField& f = fields().at(i);
     const std::string& text = f.field->text();
-    const bool own = holdsOwnText(text, f.props.placeholder);
+    const bool own = WritingBoxes::holdsOwnText(text, f.props.placeholder);
     texts[i] = own ? text : f.props.placeholder;
     anyText = anyText || own;
   }

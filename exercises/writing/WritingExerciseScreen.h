@@ -50,10 +50,6 @@ class WritingExerciseScreen : public SceneFrame {
 
   WritingExerciseScreen(App& app, WritingExercise exercise);
 
-  static bool holdsOwnText(const std::string& text, const std::string& placeholder) {
-    return WritingBoxes::holdsOwnText(text, placeholder);
-  }
-
   void saveCountyourblessings() { save(); }
   void saveDriepositievedingen() { save(); }
 
