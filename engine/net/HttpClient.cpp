@@ -106,7 +106,6 @@ Handle HttpClient::startDownload(const std::string& url, const std::string& file
   t->dir = dir;
   if (t->easy == nullptr || !isPlainEntryName(fileName)) return fail(std::move(t));
   t->targetPath = directories_.file(fileName, dir);
-  if (!openPartFile(*t)) return fail(std::move(t));
   curl_easy_setopt(t->easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::onFileData);
   return startOrWait(std::move(t));
 }
@@ -186,6 +185,11 @@ Handle HttpClient::upload(const std::string& url, const std::filesystem::path& f
 }
 
 Handle HttpClient::start(std::shared_ptr<HttpTransfer> transfer) {
+  // A download makes its part file only when it starts, so a long queue of pictures holds no
+  // open files while it waits.
+  if (transfer->kind == HttpTransfer::Kind::Download && transfer->file == nullptr &&
+      !openPartFile(*transfer))
+    return fail(std::move(transfer));
   if (curl_multi_add_handle(multi_, transfer->easy) != CURLM_OK) return fail(std::move(transfer));
   transfer->owner = this;
   Handle handle(transfer);

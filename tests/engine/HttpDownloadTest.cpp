@@ -134,6 +134,8 @@ TEST_F(HttpDownloadTest, AtMostSixConnectionsGoToOneHostAtATime) {
   int turns = 0;
   runUntil([&] { return ++turns == 40; });
   EXPECT_EQ(mostInFlight, static_cast<int>(engine::HttpClient::kDownloadsAtOnce));
+  // Only the running downloads hold a part file; the waiting ones have opened nothing yet.
+  EXPECT_EQ(entries().size(), engine::HttpClient::kDownloadsAtOnce);
   server.openGate();
   runUntilIdle();
   EXPECT_EQ(arrived, kPictures);
