@@ -19,7 +19,14 @@ PicturePreloader::~PicturePreloader() {
 
 void PicturePreloader::preload(const std::vector<std::filesystem::path>& files) {
   std::lock_guard lock(mutex_);
-  queue_.insert(queue_.end(), files.begin(), files.end());
+  // A file asked for again while it waits, is decoded or waits to be taken is there already:
+  // pictures near the view are asked for again and again while the page moves.
+  for (const auto& file : files) {
+    if (std::find(queue_.begin(), queue_.end(), file) != queue_.end() || decoding_ == file ||
+        decoded_.contains(file))
+      continue;
+    queue_.push_back(file);
+  }
   if (!held_ && !worker_.joinable()) worker_ = std::thread([this] { run(); });
 }
 
@@ -33,6 +40,11 @@ void PicturePreloader::release() {
   if (!held_) return;
   held_ = false;
   if (!queue_.empty() && !worker_.joinable()) worker_ = std::thread([this] { run(); });
+}
+
+std::size_t PicturePreloader::queued() const {
+  std::lock_guard lock(mutex_);
+  return queue_.size();
 }
 
 bool PicturePreloader::isHeld() const {

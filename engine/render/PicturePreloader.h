@@ -36,6 +36,8 @@ class PicturePreloader {
   void hold();
   void release();
   bool isHeld() const;
+  // How many files wait for their decode.
+  std::size_t queued() const;
   // The file's decoded picture, waiting while it is being decoded; nothing when the file was
   // not queued, or is not decoded yet (it is then taken off the queue: the caller decodes it).
   std::optional<Decoded> take(const std::filesystem::path& file);

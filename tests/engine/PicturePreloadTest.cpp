@@ -49,6 +49,16 @@ TEST_F(PicturePreloadTest, AHeldPreloaderLeavesItsQueueUntilReleased) {
   EXPECT_FALSE(preloader.isHeld());
 }
 
+// Pictures near the view are asked for on every pass while the page moves: each waits once.
+TEST_F(PicturePreloadTest, AFileAskedForAgainWaitsOnce) {
+  engine::PicturePreloader preloader;
+  preloader.hold();
+  const auto d = dirs.file("images/d.png", Dir::Resource);
+  const auto e = dirs.file("images/e.png", Dir::Resource);
+  for (int pass = 0; pass < 3; ++pass) preloader.preload({d, e, d});
+  EXPECT_EQ(preloader.queued(), 2u);
+}
+
 // An engine starts its preloads once its first frame is drawn, so they leave the start alone.
 using EnginePreloadTest = enginetest::UiFixture;
 
