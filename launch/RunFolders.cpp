@@ -62,6 +62,10 @@ std::optional<RunFolders> RunFolders::prepare(const fs::path& documents,
   if (temporary) {
     // A folder given by the caller is the caller's: it is used as it is and kept.
     fs::create_directories(*temporary, ec);
+    if (!fs::is_directory(*temporary, ec)) {
+      problem = "cannot make the temporary folder " + temporary->string();
+      return std::nullopt;
+    }
     return RunFolders(documents, *temporary, false, -1);
   }
   const fs::path note = documents / kNoteName;
@@ -72,7 +76,13 @@ std::optional<RunFolders> RunFolders::prepare(const fs::path& documents,
     problem = "cannot make a temporary directory";
     return std::nullopt;
   }
+  // Unlocked, the folder could be taken for a crashed run's and removed by the next start.
   const int lock = lockFolder(*made);
+  if (lock < 0) {
+    fs::remove_all(*made, ec);
+    problem = "cannot lock the temporary directory";
+    return std::nullopt;
+  }
   std::ofstream(note, std::ios::trunc) << made->string() << '\n';
   fs::permissions(note, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace,
                   ec);

@@ -32,12 +32,12 @@ class LauncherTest : public testing::Test {
 
   // Runs the headless launcher with these settings on an empty command stream: it starts, and
   // ends cleanly when the stream ends.
-  LauncherRun launch(const std::string& hostname) {
+  LauncherRun launch(const std::string& hostname, const std::string& options = "") {
     const fs::path errors = dirs.documents() / "stderr.txt";
     const std::string command = "TMPDIR='" + tmp().string() + "' MIVARA_HOSTNAME='" + hostname +
                                 "' '" MIVARA_LAUNCHER "' --headless --documents '" +
-                                documents().string() + "' </dev/null >/dev/null 2>'" +
-                                errors.string() + "'";
+                                documents().string() + "' " + options +
+                                " </dev/null >/dev/null 2>'" + errors.string() + "'";
     LauncherRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -84,6 +84,14 @@ TEST_F(LauncherTest, AServiceAddressItMayNotUseStopsItWithTheReason) {
     const LauncherRun run = launch(fine);
     EXPECT_EQ(run.status, 0) << run.errors;
   }
+}
+
+TEST_F(LauncherTest, ATemporaryFolderThatCannotBeMadeStopsItWithTheReason) {
+  const fs::path plainFile = dirs.documents() / "geen-map";
+  std::ofstream(plainFile) << "x";
+  const LauncherRun run = launch(loopback, "--temporary '" + (plainFile / "tmp").string() + "'");
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.errors.find("cannot make the temporary folder"), std::string::npos) << run.errors;
 }
 
 TEST_F(LauncherTest, ARunRemovesItsTemporaryFolderAndOneAnEarlierRunLeft) {
