@@ -43,17 +43,29 @@ std::shared_ptr<LineObject> Display::newLine(Group& parent, const std::vector<Po
   return place(parent, std::make_shared<LineObject>(*this, std::move(rel)), origin.x, origin.y);
 }
 
+ShownSize Display::shownSize(double w, double h) const {
+  // The device pixels it is drawn with, as the renderer rounds them.
+  return {static_cast<int>(std::lround(w * pixelsPerUnit_)),
+          static_cast<int>(std::lround(h * pixelsPerUnit_))};
+}
+
 std::shared_ptr<ImageObject> Display::newImage(Group& parent, const std::string& name, Dir dir,
                                                double x, double y, double w, double h) {
-  // Decoded at the device pixels it is drawn with, as the renderer rounds them.
-  const ShownSize shown{static_cast<int>(std::lround(w * pixelsPerUnit_)),
-                        static_cast<int>(std::lround(h * pixelsPerUnit_))};
+  const ShownSize shown = shownSize(w, h);
   LoadedPicture loaded = images_.load(name, dir, usesDoubleImages(), shown);
   if (!loaded.picture) return nullptr;
   return place(parent,
                releasable(std::make_shared<ImageObject>(*this, loaded.picture, name, w, h),
                           {dir, usesDoubleImages(), shown}),
                x, y);
+}
+
+void Display::prepareTexts(const std::vector<TextSpec>& texts) {
+  for (const TextSpec& text : texts) fonts_.prepare(TextObject::styleOf(text), pixelsPerUnit_);
+}
+
+void Display::preloadImage(const std::string& name, Dir dir, double w, double h) {
+  images_.preload({name}, dir, usesDoubleImages(), shownSize(w, h));
 }
 
 std::shared_ptr<ImageObject> Display::releasable(std::shared_ptr<ImageObject> image,
@@ -77,7 +89,7 @@ void Display::releasePicturesOutside(const Bounds& near) {
     } else if (!far && image->released()) {
       // Coming near: decoded off the loop before it shows.
       const auto& reload = *image->reload();
-      images_.preload({image->source()}, reload.dir, reload.preferDouble);
+      images_.preload({image->source()}, reload.dir, reload.preferDouble, reload.shown);
     }
   }
   if (over) images_.trimKept();

@@ -40,6 +40,8 @@ class Display {
   // unit. Null when the file is missing or undecodable.
   std::shared_ptr<ImageObject> newImage(Group& parent, const std::string& name, Dir dir, double x,
                                         double y, double w, double h);
+  // Decodes off the loop, ahead of its newImage at that size, what that newImage will show.
+  void preloadImage(const std::string& name, Dir dir, double w, double h);
   // At its natural size, one pixel per unit, from the plain file.
   std::shared_ptr<ImageObject> newImage(Group& parent, const std::string& name, Dir dir, double x,
                                         double y);
@@ -50,6 +52,10 @@ class Display {
                                                   int frame, double x, double y, double w,
                                                   double h);
   std::shared_ptr<TextObject> newText(Group& parent, TextSpec props, double x, double y);
+  // Readies texts ahead of the screen that shows them (see FontSystem::prepare): a text made
+  // later with the same properties finds its layout, and any text in the same font and size
+  // its font, ready.
+  void prepareTexts(const std::vector<TextSpec>& texts);
 
   double pixelsPerUnit() const { return pixelsPerUnit_; }
   void setPixelsPerUnit(double ppu) { pixelsPerUnit_ = ppu; }
@@ -70,6 +76,7 @@ class Display {
  private:
   std::shared_ptr<ImageObject> releasable(std::shared_ptr<ImageObject> image,
                                           ImageObject::Reload reload);
+  ShownSize shownSize(double w, double h) const;
   template <class T>
   std::shared_ptr<T> place(Group& parent, std::shared_ptr<T> obj, double x, double y);
 

@@ -9,9 +9,13 @@ TextObject::TextObject(Display& display, TextSpec props)
   relayout();
 }
 
+TextStyle TextObject::styleOf(const TextSpec& props) {
+  return {props.text,  props.font,  props.size,
+          props.width, props.align, props.endsAtWholeLine ? props.height : 0};
+}
+
 void TextObject::relayout() {
-  layout_ = display().fonts().layout({props_.text, props_.font, props_.size, props_.width,
-                                      props_.align, props_.endsAtWholeLine ? props_.height : 0});
+  layout_ = display().fonts().layout(styleOf(props_));
   changed();
 }
 

@@ -25,6 +25,8 @@ struct TextSpec {
 class TextObject : public DisplayObject {
  public:
   TextObject(Display& display, TextSpec props);
+  // The layout style a text of these properties is laid out in.
+  static TextStyle styleOf(const TextSpec& props);
 
   const std::string& text() const { return props_.text; }
   void setText(std::string text);

@@ -3,90 +3,9 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <functional>
 
 namespace engine {
-
-namespace {
-
-enum class TileKind { Clear, Mixed, Solid };
-
-// Runs of tiles of a kind, row by row, merged down where a run has the same extent as one in
-// the row above; in pixels of the part.
-std::vector<PixelBox> boxesOf(const std::vector<TileKind>& tiles, int columns, int rows, int w,
-                              int h, bool solidOnly) {
-  const int t = DevicePictures::kTile;
-  std::vector<PixelBox> boxes;
-  std::vector<std::size_t> open;  // boxes that reach the row above
-  for (int r = 0; r < rows; ++r) {
-    std::vector<std::size_t> next;
-    const int y0 = r * t, y1 = std::min(h, y0 + t);
-    for (int c = 0; c < columns;) {
-      auto wanted = [&](int col) {
-        const TileKind k = tiles[static_cast<std::size_t>(r * columns + col)];
-        return solidOnly ? k == TileKind::Solid : k != TileKind::Clear;
-      };
-      if (!wanted(c)) {
-        ++c;
-        continue;
-      }
-      int end = c;
-      while (end < columns && wanted(end)) ++end;
-      const int x0 = c * t, x1 = std::min(w, end * t);
-      auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
-        return boxes[i].x0 == x0 && boxes[i].x1 == x1;
-      });
-      if (above != open.end()) {
-        boxes[*above].y1 = y1;
-        next.push_back(*above);
-      } else {
-        boxes.push_back({x0, y0, x1, y1});
-        next.push_back(boxes.size() - 1);
-      }
-      c = end;
-    }
-    open = std::move(next);
-  }
-  return boxes;
-}
-
-void classify(DevicePicture& p) {
-  const PixelBox whole{0, 0, p.width, p.height};
-  if (cairo_image_surface_get_format(p.surface) != CAIRO_FORMAT_ARGB32) {
-    p.opaque = true;
-    p.drawn = p.solid = {whole};
-    return;
-  }
-  const int t = DevicePictures::kTile;
-  const int columns = (p.width + t - 1) / t, rows = (p.height + t - 1) / t;
-  std::vector<TileKind> tiles(static_cast<std::size_t>(columns * rows));
-  cairo_surface_flush(p.surface);
-  const unsigned char* data = cairo_image_surface_get_data(p.surface);
-  const int stride = cairo_image_surface_get_stride(p.surface);
-  bool opaque = true;
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < columns; ++c) {
-      bool anyClear = false, anyDrawn = false;
-      for (int y = r * t; y < std::min(p.height, (r + 1) * t); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + (p.y + y) * stride) + p.x;
-        for (int x = c * t; x < std::min(p.width, (c + 1) * t); ++x) {
-          const std::uint32_t a = row[x] >> 24;
-          anyClear = anyClear || a != 0xff;
-          anyDrawn = anyDrawn || a != 0;
-        }
-      }
-      const TileKind k = !anyDrawn ? TileKind::Clear : anyClear ? TileKind::Mixed : TileKind::Solid;
-      tiles[static_cast<std::size_t>(r * columns + c)] = k;
-      opaque = opaque && k == TileKind::Solid;
-    }
-  }
-  p.opaque = opaque;
-  p.drawn = boxesOf(tiles, columns, rows, p.width, p.height, false);
-  p.solid = boxesOf(tiles, columns, rows, p.width, p.height, true);
-}
-
-}  // namespace
 
 DevicePicture::~DevicePicture() {
   if (ownsSurface) cairo_surface_destroy(surface);
@@ -143,7 +62,16 @@ std::unique_ptr<DevicePicture> DevicePictures::make(const Picture& picture, cons
     cairo_destroy(cr);
     cairo_surface_flush(p->surface);
   }
-  classify(*p);
+  // A picture copied 1:1 whole is worked out once for every object that shows it, and off the
+  // loop where it was decoded ahead.
+  const bool whole = p->surface == source && part.x0 == 0 && part.y0 == 0 &&
+                     w == picture.pixelWidth() && h == picture.pixelHeight();
+  const PictureCoverage made =
+      whole ? PictureCoverage{} : PictureCoverage::of(p->surface, {p->x, p->y, p->x + w, p->y + h});
+  const PictureCoverage& coverage = whole ? picture.coverage() : made;
+  p->opaque = coverage.opaque;
+  p->drawn = coverage.drawn;
+  p->solid = coverage.solid;
   return p;
 }
 

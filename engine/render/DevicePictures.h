@@ -39,7 +39,6 @@ struct DevicePicture {
 // changes from frame to frame (a zoom, a size animation) is not copied until it stands still.
 class DevicePictures {
  public:
-  static constexpr int kTile = 16;
   // Larger sizes are drawn directly, never copied.
   static constexpr long long kMaxPixels = 4096LL * 4096;
 

@@ -105,6 +105,7 @@ std::shared_ptr<TextLayout> FontSystem::layout(const TextStyle& style) const {
     return it->second->second;
   }
   auto made = makeLayout(style);
+  ++made_;
   kept_.emplace_front(key, made);
   keptByKey_[std::move(key)] = kept_.begin();
   if (kept_.size() > kKeptLayouts) {
@@ -112,6 +113,20 @@ std::shared_ptr<TextLayout> FontSystem::layout(const TextStyle& style) const {
     kept_.pop_back();
   }
   return made;
+}
+
+void FontSystem::prepare(const TextStyle& style, double pixelsPerUnit) const {
+  const std::shared_ptr<TextLayout> laidOut = layout(style);
+  // The glyphs are rasterised where they are drawn, so the scratch surface holds the whole text.
+  const int w = static_cast<int>(std::ceil(laidOut->width() * pixelsPerUnit)) + 2;
+  const int h = static_cast<int>(std::ceil(laidOut->height() * pixelsPerUnit)) + 2;
+  cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(scratch);
+  cairo_scale(cr, pixelsPerUnit, pixelsPerUnit);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  laidOut->draw(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(scratch);
 }
 
 PangoLayout* FontSystem::newLayout(const TextStyle& style) const {

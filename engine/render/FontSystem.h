@@ -68,7 +68,12 @@ class FontSystem {
   // Laid-out texts are immutable, so the same text in the same style is laid out once and
   // shared; screens built again on every visit find their texts ready.
   std::shared_ptr<TextLayout> layout(const TextStyle& style) const;
+  // Lays the text out and draws it once, unseen, at that many pixels per unit: its layout is
+  // kept, and its font and glyphs at that size are ready, so its first frame finds them so.
+  void prepare(const TextStyle& style, double pixelsPerUnit) const;
   bool ready() const { return context_ != nullptr; }
+  // How many texts were laid out afresh rather than found kept (tests).
+  std::size_t layoutsMade() const { return made_; }
 
  private:
   std::shared_ptr<TextLayout> makeLayout(const TextStyle& style) const;
@@ -81,6 +86,7 @@ class FontSystem {
   // Most recently used first; the map points into the list.
   using Kept = std::pair<std::string, std::shared_ptr<TextLayout>>;
   mutable std::list<Kept> kept_;
+  mutable std::size_t made_ = 0;
   mutable std::unordered_map<std::string, std::list<Kept>::iterator> keptByKey_;
 };
 

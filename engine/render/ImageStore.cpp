@@ -36,15 +36,16 @@ std::optional<ImageStore::FileState> ImageStore::fileState(const fs::path& path)
   return FileState{mtime, static_cast<std::uintmax_t>(st.st_size)};
 }
 
-void ImageStore::preload(const std::vector<std::string>& names, Dir dir, bool preferDouble) {
-  std::vector<fs::path> files;
+void ImageStore::preload(const std::vector<std::string>& names, Dir dir, bool preferDouble,
+                         ShownSize shown) {
+  std::vector<PicturePreloader::Wanted> files;
   for (const auto& name : names) {
     const fs::path twice = dirs_.file(doubleName(name), dir);
     fs::path file = preferDouble && fileState(twice) ? twice : dirs_.file(name, dir);
-    const auto shown = std::find_if(cache_.begin(), cache_.end(), [&](const auto& entry) {
+    const auto isShown = std::find_if(cache_.begin(), cache_.end(), [&](const auto& entry) {
       return entry.first.first == file && !entry.second.picture.expired();
     });
-    if (shown == cache_.end()) files.push_back(std::move(file));
+    if (isShown == cache_.end()) files.push_back({std::move(file), shown});
   }
   if (!files.empty()) preloader_.preload(files);
 }
@@ -79,20 +80,29 @@ void ImageStore::keepResource(const PicturePtr& picture) {
     kept_.splice(kept_.begin(), kept_, it);
     return;
   }
+  // Trimmed once the frame is drawn (see trimKept), not while a page is built.
   kept_.push_front(picture);
-  trimKept();
 }
 
-void ImageStore::trimKept() {
+void ImageStore::trimKept(Release release) {
   std::size_t total = decodedBytes();
+  std::vector<PicturePtr> going;
   for (auto it = kept_.end(); it != kept_.begin() && total > budget_;) {
     --it;
     // Held by the list alone: nothing shows it, so letting it go frees it.
     if (it->use_count() == 1) {
       total -= (*it)->bytes();
+      going.push_back(std::move(*it));
       it = kept_.erase(it);
     }
   }
+  if (going.empty()) return;
+  // They count no more: a load of one of them decodes it afresh.
+  std::erase_if(cache_, [&](const auto& entry) {
+    const PicturePtr live = entry.second.picture.lock();
+    return !live || std::find(going.begin(), going.end(), live) != going.end();
+  });
+  if (release == Release::OffTheLoop) disposal_.dispose(std::move(going));
 }
 
 LoadedPicture ImageStore::load(const std::string& name, Dir dir, bool preferDouble,

@@ -9,6 +9,7 @@
 
 #include "engine/core/Directories.h"
 #include "engine/render/Picture.h"
+#include "engine/render/PictureDisposal.h"
 #include "engine/render/PicturePreloader.h"
 
 namespace engine {
@@ -36,8 +37,13 @@ class ImageStore {
   // are never dropped, only kept ones.
   void setBudget(std::size_t bytes) { budget_ = bytes; }
   std::size_t budget() const { return budget_; }
-  // Lets kept pictures that nothing shows go, least recently used first, while over budget.
-  void trimKept();
+  // Lets kept pictures that nothing shows go, least recently used first, while over budget:
+  // at once, or handed to a thread that gives their memory back. Loads leave it to their
+  // caller (the engine, once a frame is drawn), so a page build never waits for it.
+  enum class Release { Now, OffTheLoop };
+  void trimKept(Release release = Release::Now);
+  // Returns once the pictures let go off the loop are gone (tests).
+  void waitForReleases() { disposal_.waitUntilDone(); }
   // The bytes the pictures this store decoded take while they live.
   std::size_t decodedBytes() const;
 
@@ -48,8 +54,10 @@ class ImageStore {
   static std::string doubleName(const std::string& name);
   static PicturePtr decodeFile(const std::filesystem::path& path);
   // Decodes the pictures on a thread of their own, ahead of their first load (the "@2" file
-  // where preferDouble and it exists, as load chooses); one that is shown already is left.
-  void preload(const std::vector<std::string>& names, Dir dir, bool preferDouble);
+  // where preferDouble and it exists, as load chooses, at the size it will be shown); one that
+  // is shown already is left.
+  void preload(const std::vector<std::string>& names, Dir dir, bool preferDouble,
+               ShownSize shown = {});
   // Preloads wait while held (see PicturePreloader).
   void holdPreloads() { preloader_.hold(); }
   void releasePreloads() { preloader_.release(); }
@@ -77,6 +85,7 @@ class ImageStore {
   const Directories& dirs_;
   std::map<Key, Cached> cache_;
   PicturePreloader preloader_;
+  PictureDisposal disposal_;
   // Most recently used first.
   std::list<PicturePtr> kept_;
   std::size_t budget_;

@@ -21,6 +21,13 @@ Picture::~Picture() {
   cairo_surface_destroy(surface_);
 }
 
+const PictureCoverage& Picture::coverage() const {
+  std::call_once(coverageOnce_, [this] {
+    coverage_ = PictureCoverage::of(surface_, {0, 0, width_, height_});
+  });
+  return coverage_;
+}
+
 bool withinPictureBudget(long long width, long long height, long long budget) {
   // Divided, not multiplied: a hostile header's sizes would overflow the product.
   return width > 0 && height > 0 && width <= budget && height <= budget / width;

@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <span>
 
 #include "engine/render/CairoTypes.h"
+#include "engine/render/PictureCoverage.h"
 
 namespace engine {
 
@@ -50,6 +52,8 @@ class Picture {
   cairo_surface_t* surface() const { return surface_; }
   int pixelWidth() const { return width_; }
   int pixelHeight() const { return height_; }
+  // Worked out on first use, from any thread, once.
+  const PictureCoverage& coverage() const;
   std::size_t bytes() const {
     return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4;
   }
@@ -58,6 +62,8 @@ class Picture {
   cairo_surface_t* surface_;
   int width_;
   int height_;
+  mutable std::once_flag coverageOnce_;
+  mutable PictureCoverage coverage_;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

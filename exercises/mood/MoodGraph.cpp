@@ -99,14 +99,37 @@ void MoodGraph::placeMasksAndAxis() {
   rect(leftX, maskTop, kLeftMaskRight - leftX, kMaskHeight, kMaskColour)->setTapListener(swallow);
   rect(kRightMaskX, maskTop, kRightMaskWidth, kMaskHeight, kMaskColour)->setTapListener(swallow);
   rect(kAxisX, at_.y(kAxisTop), kAxisWidth, kAxisHeight, kWhite)->setName("grafiekas");
+  for (int n = 1; n <= 10; ++n)
+    display.newText(page_, labelSpec(app_.fonts(), std::to_string(n)), kAxisLabelX,
+                    at_.y(kAxisLabelBase - kAxisLabelStep * n));
+}
+
+engine::TextSpec MoodGraph::labelSpec(const AppFonts& fonts, std::string text) {
   engine::TextSpec props;
-  props.font = app_.fonts().fontNameRegular;
+  props.text = std::move(text);
+  props.font = fonts.fontNameRegular;
   props.size = kLabelSize;
   props.color = kBlack;
-  for (int n = 1; n <= 10; ++n) {
-    props.text = std::to_string(n);
-    display.newText(page_, props, kAxisLabelX, at_.y(kAxisLabelBase - kAxisLabelStep * n));
-  }
+  return props;
+}
+
+engine::TextSpec MoodGraph::noticeSpec(const AppFonts& fonts) {
+  engine::TextSpec props;
+  props.text = kNoData;
+  props.font = fonts.fontNameBold;
+  props.size = kNoticeSize;
+  props.color = kNoticeColour;
+  props.width = kNoticeWidth;
+  return props;
+}
+
+std::vector<engine::TextSpec> MoodGraph::textsAhead(const AppFonts& fonts) {
+  std::vector<engine::TextSpec> texts = MoodPopup::textsAhead(fonts);
+  for (int n = 1; n <= 10; ++n) texts.push_back(labelSpec(fonts, std::to_string(n)));
+  // The dates' digits and stroke, then the notice for a graph without entries.
+  texts.push_back(labelSpec(fonts, "0123456789/"));
+  texts.push_back(noticeSpec(fonts));
+  return texts;
 }
 
 void MoodGraph::requestEntries() {
@@ -141,13 +164,8 @@ void MoodGraph::showEntries(const std::vector<MoodEntry>& entries) {
         [this] { return strip_->x() != drawnAt_; },
         [this](const engine::FrameEvent&) { drawBarsInView(); });
   if (entries.empty() && !labelNoData_) {
-    engine::TextSpec props;
-    props.text = kNoData;
-    props.font = app_.fonts().fontNameBold;
-    props.size = kNoticeSize;
-    props.color = kNoticeColour;
-    props.width = kNoticeWidth;
-    labelNoData_ = app_.engine().display().newText(*strip_, props, kNoticeX, kNoticeY);
+    labelNoData_ =
+        app_.engine().display().newText(*strip_, noticeSpec(app_.fonts()), kNoticeX, kNoticeY);
     labelNoData_->setName("labelNoData");
   }
   if (scroller_) scroller_->setStripWidth(scrollWidthFor(entries.size(), labelNoData_ != nullptr));
@@ -183,12 +201,7 @@ void MoodGraph::drawBar(std::size_t i) {
     bar.rect->setFill(MoodPopup::kBarColour);
     bar.rect->setTapListener([this, i](const engine::TapEvent&) { return barTapped(i); });
   }
-  engine::TextSpec props;
-  props.text = bar.entry.label();
-  props.font = app_.fonts().fontNameRegular;
-  props.size = kLabelSize;
-  props.color = kBlack;
-  bar.label = display.newText(*strip_, props, x + 2, kBarBase);
+  bar.label = display.newText(*strip_, labelSpec(app_.fonts(), bar.entry.label()), x + 2, kBarBase);
 }
 
 void MoodGraph::dropBar(std::size_t i) {

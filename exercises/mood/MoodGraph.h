@@ -15,6 +15,7 @@
 namespace mivara {
 
 class App;
+struct AppFonts;
 class SceneStash;
 
 // The mood meter's history: one bar per stored mood, its height the score, its date under it,
@@ -63,6 +64,9 @@ class MoodGraph {
   // for the entries; an answer is drawn only while stillShown holds.
   MoodGraph(App& app, SceneStash& stash, engine::Group& page, const PageCoordinates& coordinates,
             double cursor, std::function<bool()> stillShown);
+  // What a build of the graph lays out and draws first, to be readied while the meter is shown
+  // (see Display::prepareTexts), so that the graph tab opens without loading fonts.
+  static std::vector<engine::TextSpec> textsAhead(const AppFonts& fonts);
   ~MoodGraph();
   MoodGraph(const MoodGraph&) = delete;
   MoodGraph& operator=(const MoodGraph&) = delete;
@@ -97,6 +101,9 @@ class MoodGraph {
  private:
   void requestEntries();
   void placeMasksAndAxis();
+  // An axis number or a bar's date.
+  static engine::TextSpec labelSpec(const AppFonts& fonts, std::string text);
+  static engine::TextSpec noticeSpec(const AppFonts& fonts);
   // Draws the bars that have come into reach of the graph and drops those that left it.
   void drawBarsInView();
   void drawBar(std::size_t i);

@@ -23,26 +23,41 @@ MoodPopup::MoodPopup(App& app, SceneStash& stash, engine::Group& page) : stash_(
   // The shadow rims the whole panel, so its right and lower edges show on the white graph.
   display.newRoundedRect(*group_, -1, -1, kWidth + 2, kHeight + 2, kRadius + 1)->setFill(kShadow);
   display.newRoundedRect(*group_, 0, 0, kWidth, kHeight, kRadius)->setFill({255, 255, 255, 1});
-  auto text = [&](const std::string& font, const engine::Color& colour, double x, double y,
-                  double width = 0, double height = 0) {
-    engine::TextSpec props;
-    props.font = font;
-    props.size = kSize;
-    props.color = colour;
-    props.width = width;
-    props.height = height;
-    props.endsAtWholeLine = height > 0;
-    return display.newText(*group_, props, x, y);
+  auto text = [&](engine::TextSpec spec, double x, double y) {
+    return display.newText(*group_, std::move(spec), x, y);
   };
   const AppFonts& fonts = app.fonts();
-  title_ = text(fonts.fontNameBold, kTitleColour, 50, 10);
-  title_->setText(kTitle);
-  text(fonts.fontNameBold, kTextColour, 10, 30)->setText(kScoreCaption);
-  score_ = text(fonts.fontNameRegular, kTextColour, 80, 30);
-  text(fonts.fontNameBold, kTextColour, 10, 50)->setText(kTextCaption);
-  myTextOmstandigheden_ = text(kSystemFont, kTextColour, kTextX, kTextY, kTextWidth, kTextHeight);
+  title_ = text(textSpec(fonts.fontNameBold, kTitleColour, kTitle), 50, 10);
+  text(textSpec(fonts.fontNameBold, kTextColour, kScoreCaption), 10, 30);
+  score_ = text(textSpec(fonts.fontNameRegular, kTextColour), 80, 30);
+  text(textSpec(fonts.fontNameBold, kTextColour, kTextCaption), 10, 50);
+  myTextOmstandigheden_ =
+      text(textSpec(kSystemFont, kTextColour, {}, kTextWidth, kTextHeight), kTextX, kTextY);
   myTextOmstandigheden_->setName("myTextOmstandigheden");
   group_->setTapListener([this](const engine::TapEvent&) { return hidePopup(); });
+}
+
+engine::TextSpec MoodPopup::textSpec(const std::string& font, const engine::Color& colour,
+                                     std::string text, double width, double height) {
+  engine::TextSpec props;
+  props.text = std::move(text);
+  props.font = font;
+  props.size = kSize;
+  props.color = colour;
+  props.width = width;
+  props.height = height;
+  props.endsAtWholeLine = height > 0;
+  return props;
+}
+
+std::vector<engine::TextSpec> MoodPopup::textsAhead(const AppFonts& fonts) {
+  // An empty text measures its line from the font's metrics, which take their own time.
+  return {textSpec(fonts.fontNameBold, kTitleColour, kTitle),
+          textSpec(fonts.fontNameBold, kTextColour, kScoreCaption),
+          textSpec(fonts.fontNameBold, kTextColour, kTextCaption),
+          textSpec(fonts.fontNameRegular, kTextColour),
+          textSpec(fonts.fontNameRegular, kTextColour, "0123456789"),
+          textSpec(kSystemFont, kTextColour, {}, kTextWidth, kTextHeight)};
 }
 
 MoodPopup::~MoodPopup() {

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/display/Group.h"
@@ -12,6 +14,7 @@
 namespace mivara {
 
 class App;
+struct AppFonts;
 class SceneStash;
 
 // The small panel of the mood graph that shows one entry: its date, its score and the
@@ -36,6 +39,8 @@ class MoodPopup {
   static constexpr engine::Color kChosenBarColour{117, 190, 233, 1};
 
   MoodPopup(App& app, SceneStash& stash, engine::Group& page);
+  // Its texts as the panel shows them, digits for its score, to be readied ahead.
+  static std::vector<engine::TextSpec> textsAhead(const AppFonts& fonts);
   ~MoodPopup();
   MoodPopup(const MoodPopup&) = delete;
   MoodPopup& operator=(const MoodPopup&) = delete;
@@ -57,6 +62,9 @@ class MoodPopup {
 
  private:
   void fadeTo(double alpha);
+  // A text of the panel; with a height, it ends at its last whole line.
+  static engine::TextSpec textSpec(const std::string& font, const engine::Color& colour,
+                                   std::string text = {}, double width = 0, double height = 0);
 
   SceneStash& stash_;
   engine::GroupPtr group_;

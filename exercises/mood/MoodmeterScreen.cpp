@@ -30,8 +30,8 @@ void MoodmeterScreen::registerWith(App& app) {
 MoodmeterScreen::MoodmeterScreen(App& app) : SceneFrame(app, frameParams()) {
   // The graph's frame picture is decoded off the loop while the meter is shown, so that the
   // first build of the graph tab does not wait for it.
-  engine::Display& display = app.engine().display();
-  display.images().preload({MoodGraph::kFrame}, engine::Dir::Resource, display.usesDoubleImages());
+  app.engine().display().preloadImage(MoodGraph::kFrame, engine::Dir::Resource,
+                                      MoodGraph::kFrameWidth, MoodGraph::kFrameHeight);
 }
 
 MoodmeterScreen::~MoodmeterScreen() = default;
@@ -150,6 +150,11 @@ void MoodmeterScreen::stopEditingInPlace() {
   hideKeyboard(app().engine());
   if (EditingShield* s = shield()) s->disarm();
   setEditingFlag(false);
+}
+
+void MoodmeterScreen::afterEnter() {
+  // Read while the meter is looked at, so the graph tab opens without loading its fonts.
+  app().engine().display().prepareTexts(MoodGraph::textsAhead(app().fonts()));
 }
 
 void MoodmeterScreen::afterLeave() {

@@ -64,6 +64,7 @@ class MoodmeterScreen : public SceneFrame {
   double layOutPage(int tab, double cursor) override;
   void onFieldEvent(PageField& field, const engine::FieldEvent& event) override;
   void resetFields() override;
+  void afterEnter() override;
   void afterLeave() override;
 
  private:

@@ -276,6 +276,18 @@ TEST_P(MoodGraphTest, ALongHistoryDrawsOnlyTheBarsInReachWhereverTheStripIs) {
   }
 }
 
+// While the meter is looked at, the graph's own texts (the axis, the popup, the notice) are
+// laid out ahead in the fonts and sizes its dates use too: the tab's first build lays out only
+// the dates it draws.
+TEST_P(MoodGraphTest, ItsFirstBuildLaysOutOnlyTheDatesItDraws) {
+  signInWith(moods(40));
+  const engine::FontSystem& fonts = harness.engine().display().fonts();
+  const std::size_t before = fonts.layoutsMade();
+  openGraph();
+  ASSERT_GT(labels().size(), 0u);
+  EXPECT_EQ(fonts.layoutsMade() - before, labels().size());
+}
+
 // The last bar comes into sight at the far end, 20 right of the axis.
 TEST_P(MoodGraphTest, AtTheFarEndTheLastBarStandsClearOfTheAxis) {
   signInWith(moods(20));

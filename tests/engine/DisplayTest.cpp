@@ -186,10 +186,31 @@ TEST_F(DisplayTest, KeptPicturesGoWhenTheShownOnesFillTheBudget) {
   kept.reset();
   EXPECT_FALSE(keptPicture.expired());  // nothing else is shown: it stays for a later screen
   auto a = display.newImage(display.stage(), "images/a.png", Dir::Resource, 0, 0, 8, 8);
+  display.images().trimKept();
   EXPECT_FALSE(keptPicture.expired());
   auto b = display.newImage(display.stage(), "images/b.png", Dir::Resource, 0, 0, 8, 8);
+  display.images().trimKept();
   EXPECT_TRUE(keptPicture.expired());
   ASSERT_TRUE(a && b);
+  EXPECT_EQ(display.images().decodedBytes(), 2u * 8 * 8 * 4);
+}
+
+// Once a frame is drawn, the pictures the screen before it left are given back off the loop:
+// they count no more at once, and a later load decodes its picture afresh.
+TEST_F(DisplayTest, KeptPicturesLetGoOffTheLoopCountNoMore) {
+  display.images().setBudget(8 * 8 * 4);
+  for (const char* name : {"images/old.png", "images/new.png"}) writePng(Dir::Resource, name, 8, 8);
+  auto old = display.newImage(display.stage(), "images/old.png", Dir::Resource, 0, 0, 8, 8);
+  std::weak_ptr<const engine::Picture> oldPicture = old->picture();
+  old->removeSelf();
+  old.reset();
+  auto shown = display.newImage(display.stage(), "images/new.png", Dir::Resource, 0, 0, 8, 8);
+  display.images().trimKept(engine::ImageStore::Release::OffTheLoop);
+  EXPECT_EQ(display.images().decodedBytes(), 8u * 8 * 4);
+  display.images().waitForReleases();
+  EXPECT_TRUE(oldPicture.expired());
+  auto again = display.newImage(display.stage(), "images/old.png", Dir::Resource, 0, 0, 8, 8);
+  ASSERT_TRUE(again && again->picture());
   EXPECT_EQ(display.images().decodedBytes(), 2u * 8 * 8 * 4);
 }
 

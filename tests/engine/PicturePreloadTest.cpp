@@ -1,6 +1,8 @@
 // Pictures decoded ahead, off the loop: the load finds them as it would have decoded them.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/render/PicturePreloader.h"
 #include "support/DisplayFixture.h"
 #include "support/UiFixture.h"
@@ -9,6 +11,15 @@ namespace {
 
 using PicturePreloadTest = enginetest::DisplayFixture;
 using engine::Dir;
+
+// Waits for the thread to take up everything queued (a take then waits for its decode); false
+// when no thread takes it up at all.
+bool takenUp(const engine::PicturePreloader& preloader) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (preloader.queued() > 0)
+    if (std::chrono::steady_clock::now() > giveUp) return false;
+  return true;
+}
 
 TEST_F(PicturePreloadTest, APreloadedPictureLoadsAsTheFileChosenWouldDecode) {
   writePng(Dir::Resource, "images/a.png", 10, 10);
@@ -43,7 +54,7 @@ TEST_F(PicturePreloadTest, AHeldPreloaderLeavesItsQueueUntilReleased) {
   engine::PicturePreloader preloader;
   preloader.hold();
   const auto file = dirs.file("images/d.png", Dir::Resource);
-  preloader.preload({file});
+  preloader.preload({{file}});
   EXPECT_FALSE(preloader.take(file));
   preloader.release();
   EXPECT_FALSE(preloader.isHeld());
@@ -55,8 +66,26 @@ TEST_F(PicturePreloadTest, AFileAskedForAgainWaitsOnce) {
   preloader.hold();
   const auto d = dirs.file("images/d.png", Dir::Resource);
   const auto e = dirs.file("images/e.png", Dir::Resource);
-  for (int pass = 0; pass < 3; ++pass) preloader.preload({d, e, d});
+  for (int pass = 0; pass < 3; ++pass) preloader.preload({{d}, {e}, {d}});
   EXPECT_EQ(preloader.queued(), 2u);
+}
+
+// The thread ends when its queue runs dry; what is asked for later is decoded ahead all the
+// same, at the size it will be shown with.
+TEST_F(PicturePreloadTest, LaterPreloadsAreDecodedAheadAtTheirShownSize) {
+  writePng(Dir::Resource, "images/f.png", 40, 40);
+  writePng(Dir::Resource, "images/g.png", 40, 40);
+  engine::PicturePreloader preloader;
+  const auto f = dirs.file("images/f.png", Dir::Resource);
+  const auto g = dirs.file("images/g.png", Dir::Resource);
+  preloader.preload({{f}});
+  ASSERT_TRUE(takenUp(preloader));
+  ASSERT_TRUE(preloader.take(f));
+  preloader.preload({{g, {10, 10}}});
+  ASSERT_TRUE(takenUp(preloader));
+  const auto ahead = preloader.take(g);
+  ASSERT_TRUE(ahead && ahead->picture);
+  EXPECT_EQ(ahead->picture->pixelWidth(), 10);
 }
 
 // An engine starts its preloads once its first frame is drawn, so they leave the start alone.
