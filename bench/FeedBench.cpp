@@ -157,7 +157,8 @@ BENCHMARK(BM_GlidingFrame)->Arg(1)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecon
 // The friends list of 500 followed members, each with a photo of her own, against the
 // stand-in service: from the moment its answer is drawn until every row in view shows its
 // thumbnail (in real time; the goal is at most 1 s). downloads is the number of thumbnail
-// transfers the service saw by then.
+// transfers the service saw by then, downloads_at_rest the number once the network is idle and
+// the page has not moved (only the rows near the view ask).
 void BM_FriendsThumbnailsInView(benchmark::State& state) {
   constexpr int kFriends = 500;
   WallRun run;
@@ -174,7 +175,7 @@ void BM_FriendsThumbnailsInView(benchmark::State& state) {
   }
   engine::Engine& engine = run.engine();
   const auto& geometry = run.app().geometry();
-  std::vector<double> times, downloads;
+  std::vector<double> times, downloads, downloadsAtRest;
   for (auto _ : state) {
     state.PauseTiming();
     // A fresh visit whose thumbnails are fetched afresh.
@@ -206,16 +207,21 @@ void BM_FriendsThumbnailsInView(benchmark::State& state) {
     while (!shownInView() && msSince(start) < 60000) engine.loop().turn(false, 1);
     times.push_back(msSince(start));
     state.PauseTiming();
-    std::size_t thumbnails = 0;
-    for (const auto& r : run.service().requests().all())
-      if (r.path.rfind("/uploads/profiel/thumb_", 0) == 0) ++thumbnails;
-    downloads.push_back(static_cast<double>(thumbnails));
+    auto thumbnails = [&] {
+      std::size_t n = 0;
+      for (const auto& r : run.service().requests().all())
+        if (r.path.rfind("/uploads/profiel/thumb_", 0) == 0) ++n;
+      return static_cast<double>(n);
+    };
+    downloads.push_back(thumbnails());
     run.settle();
+    downloadsAtRest.push_back(thumbnails());
     state.ResumeTiming();
   }
   state.counters["median_ms"] = benchref::quantile(times, 0.5);
   state.counters["max_ms"] = benchref::quantile(times, 1.0);
   state.counters["downloads"] = benchref::quantile(downloads, 0.5);
+  state.counters["downloads_at_rest"] = benchref::quantile(downloadsAtRest, 0.5);
 }
 BENCHMARK(BM_FriendsThumbnailsInView)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -21,7 +21,7 @@ constexpr double kMaskX = 15, kMaskY = 10, kMaskSize = 50;
 
 FriendList::FriendList(App& app, engine::Group& page, double top, Action action, OnAction onAction,
                        SceneFrameTicket ticket, std::function<bool()> stillShown,
-                       SceneRequests* requests)
+                       SceneRequests* requests, VisibleSpan visible)
     : app_(app),
       page_(page),
       top_(top),
@@ -29,14 +29,22 @@ FriendList::FriendList(App& app, engine::Group& page, double top, Action action,
       onAction_(std::move(onAction)),
       ticket_(std::move(ticket)),
       stillShown_(std::move(stillShown)),
-      requests_(requests) {
+      requests_(requests),
+      visible_(std::move(visible)) {
   panel_ = app.engine().display().newRoundedRect(page, kX, top, kWidth, kBuiltHeight, kRadius);
   panel_->setFill(kWhite);
   panel_->setName("friendPanel");
+  // The page is moved by a drag, its glide and its spring-back: rows that come near ask on the
+  // next frame, and only when the page has moved.
+  askedAtTop_ = visible_().top;
+  followView_ =
+      app.engine().loop().onFrameWhenChanged([this] { return visible_().top != askedAtTop_; },
+                                             [this](const engine::FrameEvent&) { askNearRows(); });
 }
 
 FriendList::~FriendList() {
   // The rows' buttons point at this list: whatever still stands on the page goes with it.
+  followView_.cancel();
   clear();
   panel_->removeSelf();
   if (spacer_) spacer_->removeSelf();
@@ -85,7 +93,7 @@ void FriendList::add(const FriendItem& item) {
   }
   rows_.push_back(std::move(row));
   fit();
-  fetchThumbnail(*target);
+  askIfNear(*target, visible_());
 }
 
 void FriendList::placeSpacer() {
@@ -111,6 +119,8 @@ void FriendList::leave(Row& row) {
   row.gone = true;
   row.group->setVisible(false);
   moveRowsAfter(row, -kRowPitch);
+  // The rows that moved up may have come near.
+  askNearRows();
 }
 
 void FriendList::bringBack(Row& row) {
@@ -118,11 +128,33 @@ void FriendList::bringBack(Row& row) {
   row.gone = false;
   row.group->setVisible(true);
   moveRowsAfter(row, kRowPitch);
+  askNearRows();
 }
 
 void FriendList::moveRowsAfter(const Row& row, double dy) {
   for (const auto& other : rows_)
     if (other->place > row.place) other->group->setY(other->group->y() + dy);
+}
+
+bool FriendList::shows() const {
+  return ticket_.isCurrentPage() && (!stillShown_ || stillShown_());
+}
+
+bool FriendList::isNear(const Row& row, const Span& visible) const {
+  const double top = row.group->y();
+  return top + kRowHeight >= visible.top - kNearMargin && top <= visible.bottom + kNearMargin;
+}
+
+void FriendList::askNearRows() {
+  const Span visible = visible_();
+  askedAtTop_ = visible.top;
+  for (const auto& row : rows_) askIfNear(*row, visible);
+}
+
+void FriendList::askIfNear(Row& row, const Span& visible) {
+  if (row.thumbnailAsked || row.gone || !isNear(row, visible) || !shows()) return;
+  row.thumbnailAsked = true;
+  fetchThumbnail(row);
 }
 
 void FriendList::fetchThumbnail(Row& row) {

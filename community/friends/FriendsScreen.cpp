@@ -82,7 +82,12 @@ std::unique_ptr<FriendList> FriendsScreen::newList(double top, FriendList::Actio
         else
           follow(row);
       },
-      ticket(), [this, tab] { return currentTab() == tab; }, requests());
+      ticket(), [this, tab] { return currentTab() == tab; }, requests(),
+      [this] {
+        const DisplayGeometry& g = app().geometry();
+        const double pageY = content().y();
+        return FriendList::Span{g.topY - pageY, g.bottomY - pageY};
+      });
 }
 
 double FriendsScreen::layOutPage(int tab, double cursor) {

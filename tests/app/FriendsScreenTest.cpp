@@ -85,6 +85,55 @@ class FriendsScreenTest : public FeedTest {
   std::vector<standin::LoggedRequest> friendCalls(const std::string& action) {
     return service().requests().to("friends.php", action);
   }
+
+  // Followed members "Anna 1" ... "Anna n", each with a photo of her own.
+  void seedFollowedWithPhotos(int n) {
+    const auto photo = jpeg(120, 120);
+    service().seed().inOneTransaction([&] {
+      for (int i = 1; i <= n; ++i) {
+        const std::string name = "anna" + std::to_string(i);
+        service().seed().storePicture(standin::PictureKind::Profile, name + ".jpg", photo);
+        const auto anna =
+            service().seed().createUser({"Anna " + std::to_string(i), name + "@example.nl", digest,
+                                         true, "", name + ".jpg", ""});
+        service().seed().befriend(reader.id, anna.id);
+      }
+    });
+  }
+  std::size_t thumbnailTransfers(const FriendList::Row& row) {
+    return downloads("/uploads/profiel/thumb_" + row.item.profile_photo).size();
+  }
+  static bool showsThumbnail(const FriendList::Row& row) {
+    const auto& children = row.group->children();
+    return std::any_of(children.begin(), children.end(),
+                       [](const auto& c) { return c->name() == "friendThumbnail"; });
+  }
+  // Since the page stood at its top it has only moved down the rows: every row that has come
+  // within reach of the view (near it now or passed on the way) has fetched its thumbnail
+  // exactly once, every row in view shows it, and no row beyond has asked.
+  void expectThumbnailsUpToTheNearArea() {
+    const double groupY = friends().content().y();
+    const auto& geometry = app().geometry();
+    const double nearBottom = geometry.bottomY - groupY + FriendList::kNearMargin;
+    int asked = 0, farther = 0;
+    for (const auto& row : list().rows()) {
+      if (row->gone) continue;
+      SCOPED_TRACE(row->item.username);
+      const double top = row->group->y();
+      if (top > nearBottom) {
+        ++farther;
+        EXPECT_EQ(thumbnailTransfers(*row), 0u);
+        continue;
+      }
+      ++asked;
+      EXPECT_EQ(thumbnailTransfers(*row), 1u);
+      const double shownTop = top + groupY;
+      if (shownTop <= geometry.bottomY && shownTop + FriendList::kRowHeight >= geometry.topY)
+        EXPECT_TRUE(showsThumbnail(*row));
+    }
+    EXPECT_GT(asked, 5);
+    EXPECT_GT(farther, 5);
+  }
 };
 
 TEST_F(FriendsScreenTest, ShowsAnEmptyPanelToSomeoneWhoFollowsNobody) {
@@ -239,6 +288,65 @@ TEST_F(FriendsScreenTest, FiveHundredRowsWithOneThumbnailFetchItOnce) {
     })) << row->item.username;
   }
   EXPECT_GT(inView, 5);
+}
+
+// Rows far below the view wait with their thumbnails until the page brings them near; every row
+// asks once, however often it comes near again.
+TEST_F(FriendsScreenTest, RowsAskForTheirThumbnailsWhenThePageBringsThemNear) {
+  for (const auto& device : {DeviceProfiles::desktop(), DeviceProfiles::tallIPhone()}) {
+    SCOPED_TRACE(device.model);
+    freshHarness(device);
+    seedFollowedWithPhotos(80);
+    openFriends();
+    loadFollowed();
+    ASSERT_EQ(list().rows().size(), 80u);
+    expectThumbnailsUpToTheNearArea();
+
+    // Two flicks: the drags and their glides move the page over a screen height.
+    const double startY = friends().content().y();
+    flickUp();
+    flickUp();
+    ASSERT_LT(friends().content().y(), startY - FriendList::kNearMargin);
+    ASSERT_TRUE(person().waitForNetwork());
+    expectThumbnailsUpToTheNearArea();
+    // The page at rest: following it keeps no frames coming.
+    EXPECT_FALSE(harness().engine().loop().hasFrameWork());
+
+    // Back to the top: the rows passed do not ask again.
+    const std::size_t transfers = downloads("/uploads/profiel/thumb_").size();
+    for (int i = 0; i < 3; ++i) {
+      person().drag(160, 150, 160, 450, 100);
+      wait(2000);
+    }
+    ASSERT_TRUE(person().waitForNetwork());
+    EXPECT_EQ(friends().content().y(), startY);
+    EXPECT_EQ(downloads("/uploads/profiel/thumb_").size(), transfers);
+  }
+}
+
+// A row that leaves the list moves the rows after it up by one: the first that comes near by it
+// asks then.
+TEST_F(FriendsScreenTest, RowsMovedUpByAnUnfollowAskWhenTheyComeNear) {
+  for (const auto& device : {DeviceProfiles::desktop(), DeviceProfiles::tallIPhone()}) {
+    SCOPED_TRACE(device.model);
+    freshHarness(device);
+    seedFollowedWithPhotos(40);
+    openFriends();
+    loadFollowed();
+    const auto& rows = list().rows();
+    const auto firstWaiting = std::find_if(rows.begin(), rows.end(), [this](const auto& row) {
+      return thumbnailTransfers(*row) == 0;
+    });
+    ASSERT_TRUE(firstWaiting != rows.end()) << "every row has asked";
+    const std::shared_ptr<FriendList::Row> waiting = *firstWaiting;
+
+    tapButtonOf(0);
+    ASSERT_TRUE(person().pressAlertButton("Ja"));
+    ASSERT_TRUE(person().waitForNetwork());
+    ASSERT_TRUE(rows.front()->gone);
+    EXPECT_EQ(thumbnailTransfers(*waiting), 1u);
+    expectThumbnailsUpToTheNearArea();
+  }
 }
 
 // A glance at another app reopens the bulletin board: the question about the friends screen's
