@@ -54,7 +54,7 @@ void Engine::render() {
   display_.images().releasePreloads();
   // Pictures a new screen left unshown go once it is drawn, the oldest first, while the
   // decoded pictures are over their budget; their memory is given back off the loop.
-  display_.images().trimKept(ImageStore::Release::OffTheLoop);
+  if (display_.images().trimDue()) display_.images().trimKept(ImageStore::Release::OffTheLoop);
   // Now and then, not every frame: pictures more than a screen away from view give their
   // pixels back while the decoded pictures are over their budget.
   constexpr unsigned kReleaseEvery = 8;

@@ -16,12 +16,25 @@ void DevicePicture::paint(cairo_t* cr, int atX, int atY, double alpha) const {
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   cairo_set_source_surface(cr, surface, atX - x, atY - y);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-  for (const PixelBox& b : drawn)
-    cairo_rectangle(cr, atX + b.x0, atY + b.y0, b.x1 - b.x0, b.y1 - b.y0);
+  auto boxes = [&](const std::vector<PixelBox>& list) {
+    for (const PixelBox& b : list)
+      cairo_rectangle(cr, atX + b.x0, atY + b.y0, b.x1 - b.x0, b.y1 - b.y0);
+  };
   if (alpha >= 1) {
-    cairo_fill(cr);
+    // Wholly opaque tiles are copied, not blended: the same pixels, without the arithmetic.
+    if (!solid.empty()) {
+      cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+      boxes(solid);
+      cairo_fill(cr);
+      cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
+    if (!mixed.empty()) {
+      boxes(mixed);
+      cairo_fill(cr);
+    }
     return;
   }
+  boxes(drawn);
   cairo_save(cr);
   cairo_clip(cr);
   cairo_paint_with_alpha(cr, alpha);
@@ -72,6 +85,7 @@ std::unique_ptr<DevicePicture> DevicePictures::make(const Picture& picture, cons
   p->opaque = coverage.opaque;
   p->drawn = coverage.drawn;
   p->solid = coverage.solid;
+  p->mixed = coverage.mixed;
   return p;
 }
 

@@ -24,6 +24,7 @@ struct DevicePicture {
   // of wholly opaque pixels.
   std::vector<PixelBox> drawn;
   std::vector<PixelBox> solid;
+  std::vector<PixelBox> mixed;  // drawn, not wholly opaque
 
   DevicePicture() = default;
   ~DevicePicture();

@@ -85,6 +85,7 @@ void ImageStore::keepResource(const PicturePtr& picture) {
 }
 
 void ImageStore::trimKept(Release release) {
+  loadedSinceTrim_ = false;
   std::size_t total = decodedBytes();
   std::vector<PicturePtr> going;
   for (auto it = kept_.end(); it != kept_.begin() && total > budget_;) {
@@ -108,6 +109,7 @@ void ImageStore::trimKept(Release release) {
 LoadedPicture ImageStore::load(const std::string& name, Dir dir, bool preferDouble,
                                ShownSize shown) {
   if (name.empty()) return {};
+  loadedSinceTrim_ = true;
   LoadedPicture found;
   if (preferDouble) {
     std::string twice = doubleName(name);

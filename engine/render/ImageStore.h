@@ -42,6 +42,9 @@ class ImageStore {
   // caller (the engine, once a frame is drawn), so a page build never waits for it.
   enum class Release { Now, OffTheLoop };
   void trimKept(Release release = Release::Now);
+  // Whether a load came since the last trim: only a load brings new pictures or leaves older
+  // ones unshown, so a frame at rest need not look.
+  bool trimDue() const { return loadedSinceTrim_; }
   // Returns once the pictures let go off the loop are gone (tests).
   void waitForReleases() { disposal_.waitUntilDone(); }
   // The bytes the pictures this store decoded take while they live.
@@ -89,6 +92,7 @@ class ImageStore {
   // Most recently used first.
   std::list<PicturePtr> kept_;
   std::size_t budget_;
+  bool loadedSinceTrim_ = false;
 };
 
 }  // namespace engine

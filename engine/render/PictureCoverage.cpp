@@ -11,10 +11,10 @@ namespace {
 
 enum class TileKind { Clear, Mixed, Solid };
 
-// Runs of tiles of a kind, row by row, merged down where a run has the same extent as one in
-// the row above; in pixels of the part.
+// Runs of the tiles of the wanted kinds, row by row, merged down where a run has the same extent as
+// one in the row above; in pixels of the part.
 std::vector<PixelBox> boxesOf(const std::vector<TileKind>& tiles, int columns, int rows, int w,
-                              int h, bool solidOnly) {
+                              int h, bool (*wantedKind)(TileKind)) {
   const int t = PictureCoverage::kTile;
   std::vector<PixelBox> boxes;
   std::vector<std::size_t> open;  // boxes that reach the row above
@@ -24,7 +24,7 @@ std::vector<PixelBox> boxesOf(const std::vector<TileKind>& tiles, int columns, i
     for (int c = 0; c < columns;) {
       auto wanted = [&](int col) {
         const TileKind k = tiles[static_cast<std::size_t>(r * columns + col)];
-        return solidOnly ? k == TileKind::Solid : k != TileKind::Clear;
+        return wantedKind(k);
       };
       if (!wanted(c)) {
         ++c;
@@ -59,6 +59,7 @@ PictureCoverage PictureCoverage::of(cairo_surface_t* surface, const PixelBox& pa
   if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) {
     c.opaque = true;
     c.drawn = c.solid = {whole};
+    c.mixed.clear();
     return c;
   }
   const int t = kTile;
@@ -86,8 +87,12 @@ PictureCoverage PictureCoverage::of(cairo_surface_t* surface, const PixelBox& pa
     }
   }
   c.opaque = opaque;
-  c.drawn = boxesOf(tiles, columns, rows, width, height, false);
-  c.solid = boxesOf(tiles, columns, rows, width, height, true);
+  c.drawn =
+      boxesOf(tiles, columns, rows, width, height, [](TileKind k) { return k != TileKind::Clear; });
+  c.solid =
+      boxesOf(tiles, columns, rows, width, height, [](TileKind k) { return k == TileKind::Solid; });
+  c.mixed =
+      boxesOf(tiles, columns, rows, width, height, [](TileKind k) { return k == TileKind::Mixed; });
   return c;
 }
 

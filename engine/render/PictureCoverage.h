@@ -17,6 +17,8 @@ struct PictureCoverage {
   // of wholly opaque pixels.
   std::vector<PixelBox> drawn;
   std::vector<PixelBox> solid;
+  // The drawn boxes that are not wholly opaque.
+  std::vector<PixelBox> mixed;
 
   // Of the part of an image surface (premultiplied ARGB32, or RGB24: opaque).
   static PictureCoverage of(cairo_surface_t* surface, const PixelBox& part);

@@ -12,6 +12,7 @@ struct PixelBox {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 
   bool empty() const { return x1 <= x0 || y1 <= y0; }
+  bool operator==(const PixelBox&) const = default;
   long long area() const { return empty() ? 0 : 1LL * (x1 - x0) * (y1 - y0); }
   bool contains(const PixelBox& o) const {
     return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1;

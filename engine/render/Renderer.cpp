@@ -21,8 +21,9 @@ namespace {
 
 // Room around a group's bounds for what its leaves draw beyond their boxes (strokes, glyphs).
 constexpr double kGroupPad = 32;
-// A partly covered rectangle is filled in at most this many pieces, or whole.
-constexpr std::size_t kMaxPieces = 6;
+// A partly covered rectangle, or a picture mostly covered, is drawn in at most this many
+// pieces, or whole.
+constexpr std::size_t kMaxPieces = 64;
 
 void setMatrix(cairo_t* cr, const Affine& m) {
   cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.e, m.f};
@@ -88,6 +89,12 @@ double padOf(const DisplayObject& obj, const Affine& m) {
   }
 }
 
+long long areaOf(const std::vector<PixelBox>& boxes) {
+  long long total = 0;
+  for (const PixelBox& b : boxes) total += b.area();
+  return total;
+}
+
 }  // namespace
 
 struct Renderer::ClipRegion {
@@ -108,7 +115,8 @@ struct Renderer::Item {
   int px = 0, py = 0;
   PixelBox exactRect;  // a plain rectangle on whole pixels: the pixels it fills
   bool plainRect = false;
-  int firstPiece = 0, pieceCount = -1;  // pieces of a plain rectangle left uncovered; -1: whole
+  // Pieces of a plain rectangle or a picture left uncovered; -1: whole.
+  int firstPiece = 0, pieceCount = -1;
   bool hidden = false;
 };
 
@@ -242,8 +250,12 @@ void Renderer::hideCovered(const PixelBox& canvas) {
       ++stats_.covered;
       continue;
     }
-    if (item.plainRect) {
-      if (auto pieces = occlusion_.uncovered(item.exactRect, kMaxPieces)) {
+    if (item.plainRect || item.picture) {
+      const PixelBox& area = item.plainRect ? item.exactRect : item.box;
+      auto pieces = occlusion_.uncovered(area, kMaxPieces);
+      // A picture is cut to what shows only where much of it is covered: cutting it costs too.
+      if (pieces && item.picture && 4 * areaOf(*pieces) > 3 * area.area()) pieces.reset();
+      if (pieces) {
         item.firstPiece = static_cast<int>(pieces_.size());
         item.pieceCount = static_cast<int>(pieces->size());
         pieces_.insert(pieces_.end(), pieces->begin(), pieces->end());
@@ -289,17 +301,25 @@ void Renderer::applyClip(cairo_t* cr, int clip) {
 
 void Renderer::drawItem(cairo_t* cr, const Item& item) {
   cairo_save(cr);
+  auto piecesPath = [&] {
+    for (int i = item.firstPiece; i < item.firstPiece + item.pieceCount; ++i) {
+      const PixelBox& b = pieces_[static_cast<std::size_t>(i)];
+      cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+    }
+  };
   if (item.picture) {
     cairo_identity_matrix(cr);
+    // Only the parts that opaque layers above leave showing.
+    if (item.pieceCount >= 0) {
+      piecesPath();
+      cairo_clip(cr);
+    }
     item.picture->paint(cr, item.px, item.py, item.alpha);
   } else if (item.pieceCount >= 0) {
     cairo_identity_matrix(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     setSourceColor(cr, *static_cast<const RectObject&>(*item.object).fill(), item.alpha);
-    for (int i = item.firstPiece; i < item.firstPiece + item.pieceCount; ++i) {
-      const PixelBox& b = pieces_[static_cast<std::size_t>(i)];
-      cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
-    }
+    piecesPath();
     cairo_fill(cr);
   } else {
     setMatrix(cr, item.m);

@@ -128,8 +128,9 @@ class FriendsScreenTest : public FeedTest {
       ++asked;
       EXPECT_EQ(thumbnailTransfers(*row), 1u);
       const double shownTop = top + groupY;
-      if (shownTop <= geometry.bottomY && shownTop + FriendList::kRowHeight >= geometry.topY)
+      if (shownTop <= geometry.bottomY && shownTop + FriendList::kRowHeight >= geometry.topY) {
         EXPECT_TRUE(showsThumbnail(*row));
+      }
     }
     EXPECT_GT(asked, 5);
     EXPECT_GT(farther, 5);

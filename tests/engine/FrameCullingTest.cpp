@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/input/HitTest.h"
 #include "engine/render/CairoShapes.h"
@@ -140,6 +141,51 @@ TEST_F(FrameCullingTest, AClippedLayerHidesOnlyWhatItsClipLetsThrough) {
   EXPECT_TRUE(samePixels(magenta, green));
   EXPECT_EQ(pixel(magenta, 40, 30) & 0xffffff, 0xffffffu);
   EXPECT_EQ(pixel(magenta, 40, 90) & 0xffffff, 0x0000ffu);
+}
+
+// A picture drawn in pieces around what covers it, its opaque tiles copied and the rest
+// blended, gives the very pixels of drawing it whole and the cover over it.
+TEST_F(FrameCullingTest, APictureMostlyCoveredShowsWhatADrawOfEverythingShows) {
+  // 64 x 64 pixels: opaque blue on the left, a soft edge of falling alpha, clear on the right.
+  cairo_surface_t* art = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64);
+  cairo_t* paint = cairo_create(art);
+  cairo_pattern_t* edge = cairo_pattern_create_linear(24, 0, 48, 0);
+  cairo_pattern_add_color_stop_rgba(edge, 0, 0.1, 0.3, 0.9, 1);
+  cairo_pattern_add_color_stop_rgba(edge, 1, 0.9, 0.6, 0.1, 0);
+  cairo_set_source(paint, edge);
+  cairo_paint(paint);
+  cairo_pattern_destroy(edge);
+  cairo_destroy(paint);
+  const auto file = dirs.file("images/art@2.png", engine::Dir::Resource);
+  std::filesystem::create_directories(file.parent_path());
+  ASSERT_EQ(cairo_surface_write_to_png(art, file.c_str()), CAIRO_STATUS_SUCCESS);
+  display.setPixelsPerUnit(2);
+
+  display.newRect(display.stage(), 0, 0, 40, 60)->setFill({250, 240, 200});
+  ASSERT_TRUE(
+      display.newImage(display.stage(), "images/art.png", engine::Dir::Resource, 4, 10, 32, 32));
+  // Opaque, over all of the picture but a strip of its top and its left edge.
+  display.newRect(display.stage(), 6, 14, 34, 40)->setFill({20, 120, 60});
+
+  Canvas magenta(80, 120), green(80, 120);
+  renderOver(magenta, 1, 0, 1);
+  renderOver(green, 0, 1, 0);
+  EXPECT_TRUE(samePixels(magenta, green));
+
+  // The same, drawn whole, bottom to top.
+  Canvas whole(80, 120);
+  cairo_t* cr = cairo_create(whole.surface());
+  cairo_set_source_rgb(cr, 250 / 255.0, 240 / 255.0, 200 / 255.0);
+  cairo_paint(cr);
+  cairo_set_source_surface(cr, art, 8, 20);
+  cairo_paint(cr);
+  cairo_set_source_rgb(cr, 20 / 255.0, 120 / 255.0, 60 / 255.0);
+  cairo_rectangle(cr, 12, 28, 68, 80);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(art);
+  cairo_surface_flush(whole.surface());
+  EXPECT_TRUE(samePixels(magenta, whole));
 }
 
 }  // namespace
