@@ -15,6 +15,12 @@ TextLayout::TextLayout(PangoLayout* layout) : layout_(layout) {
   pango_layout_get_extents(layout_, &ink, &logical);
   width_ = static_cast<double>(logical.width) / PANGO_SCALE;
   height_ = static_cast<double>(logical.height) / PANGO_SCALE;
+  if (ink.width > 0 && ink.height > 0) {
+    ink_.add(
+        Point{static_cast<double>(ink.x) / PANGO_SCALE, static_cast<double>(ink.y) / PANGO_SCALE});
+    ink_.add(Point{static_cast<double>(ink.x + ink.width) / PANGO_SCALE,
+                   static_cast<double>(ink.y + ink.height) / PANGO_SCALE});
+  }
 }
 
 TextLayout::~TextLayout() {

@@ -40,6 +40,8 @@ class TextLayout {
 
   double width() const { return width_; }
   double height() const { return height_; }
+  // Where its glyphs' ink lies, from its top-left; it may reach past the logical box.
+  const Bounds& ink() const { return ink_; }
   // What the layout shows: the text, or the part of it that fits with its "…".
   std::string shownText() const;
   int lineCount() const;
@@ -53,6 +55,7 @@ class TextLayout {
   PangoLayout* layout_;
   double width_ = 0;
   double height_ = 0;
+  Bounds ink_;
 };
 
 // Text layout on a private font configuration: only the bundled faces, no hinting, so a text

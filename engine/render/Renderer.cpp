@@ -24,6 +24,9 @@ constexpr double kGroupPad = 32;
 // A partly covered rectangle, or a picture mostly covered, is drawn in at most this many
 // pieces, or whole.
 constexpr std::size_t kMaxPieces = 64;
+constexpr std::size_t kFewPieces = 6;
+// How far ahead a plain rectangle looks for others of its colour to fill with it.
+constexpr std::size_t kJoinLookAhead = 32;
 
 void setMatrix(cairo_t* cr, const Affine& m) {
   cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.e, m.f};
@@ -118,6 +121,7 @@ struct Renderer::Item {
   // Pieces of a plain rectangle or a picture left uncovered; -1: whole.
   int firstPiece = 0, pieceCount = -1;
   bool hidden = false;
+  bool joined = false;  // filled with an earlier rectangle of its colour
 };
 
 Renderer::Renderer() = default;
@@ -140,6 +144,8 @@ void Renderer::render(const Group& root, Canvas& canvas, const Viewport& viewpor
   const std::size_t screen =
       static_cast<std::size_t>(canvas.width()) * static_cast<std::size_t>(canvas.height()) * 4;
   pictures_.endFrame(4 * screen + (16u << 20));
+  // Text rasters are a quarter of a byte a pixel: a few screens' worth of text.
+  texts_.endFrame(screen);
 }
 
 void Renderer::drawTree(cairo_t* cr, const Group& root, const Affine& toPixels, int width,
@@ -164,8 +170,9 @@ void Renderer::drawTree(cairo_t* cr, const Group& root, const Affine& toPixels, 
     }
   }
   int activeClip = -1;
-  for (const Item& item : items_) {
-    if (item.hidden) continue;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const Item& item = items_[i];
+    if (item.hidden || item.joined) continue;
     if (item.clip != activeClip) {
       if (activeClip >= 0) cairo_restore(cr);
       if (item.clip >= 0) {
@@ -174,10 +181,69 @@ void Renderer::drawTree(cairo_t* cr, const Group& root, const Affine& toPixels, 
       }
       activeClip = item.clip;
     }
-    drawItem(cr, item);
-    ++stats_.drawn;
+    if (const std::vector<std::size_t> fill = joinedFill(i); fill.size() > 1) {
+      drawJoinedFill(cr, fill);
+    } else {
+      drawItem(cr, item);
+      ++stats_.drawn;
+    }
   }
   if (activeClip >= 0) cairo_restore(cr);
+}
+
+bool Renderer::joinsFill(const Item& first, const Item& other) const {
+  if (!other.plainRect || other.hidden || other.joined || other.clip != first.clip ||
+      other.alpha < 1)
+    return false;
+  const auto& a = static_cast<const RectObject&>(*first.object).fill();
+  const auto& b = static_cast<const RectObject&>(*other.object).fill();
+  return a->r == b->r && a->g == b->g && a->b == b->b && b->a >= 1;
+}
+
+std::vector<std::size_t> Renderer::joinedFill(std::size_t first) {
+  const Item& head = items_[first];
+  std::vector<std::size_t> fill{first};
+  if (!head.plainRect || head.alpha < 1 ||
+      static_cast<const RectObject&>(*head.object).fill()->a < 1)
+    return fill;
+  // A later rectangle is filled early only when nothing drawn before it in between touches it.
+  std::vector<PixelBox> between;
+  const std::size_t end = std::min(items_.size(), first + 1 + kJoinLookAhead);
+  for (std::size_t j = first + 1; j < end; ++j) {
+    Item& other = items_[j];
+    if (other.hidden) continue;
+    const bool clear = std::none_of(between.begin(), between.end(),
+                                    [&](const PixelBox& b) { return b.intersects(other.box); });
+    if (clear && joinsFill(head, other)) {
+      other.joined = true;
+      fill.push_back(j);
+    } else {
+      between.push_back(other.box);
+    }
+  }
+  return fill;
+}
+
+void Renderer::drawJoinedFill(cairo_t* cr, const std::vector<std::size_t>& fill) {
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  const Item& head = items_[fill.front()];
+  setSourceColor(cr, *static_cast<const RectObject&>(*head.object).fill(), 1);
+  for (std::size_t i : fill) {
+    const Item& item = items_[i];
+    if (item.pieceCount < 0) {
+      const PixelBox& b = item.exactRect;
+      cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+    }
+    for (int k = item.firstPiece; k < item.firstPiece + item.pieceCount; ++k) {
+      const PixelBox& b = pieces_[static_cast<std::size_t>(k)];
+      cairo_rectangle(cr, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+    }
+    ++stats_.drawn;
+  }
+  cairo_fill(cr);
+  cairo_restore(cr);
 }
 
 void Renderer::collect(const DisplayObject& obj, const Affine& parent, double alpha, int clip,
@@ -252,10 +318,12 @@ void Renderer::hideCovered(const PixelBox& canvas) {
     }
     if (item.plainRect || item.picture) {
       const PixelBox& area = item.plainRect ? item.exactRect : item.box;
-      auto pieces = occlusion_.uncovered(area, kMaxPieces);
-      // A picture is cut to what shows only where much of it is covered: cutting it costs too.
-      if (pieces && item.picture && 4 * areaOf(*pieces) > 3 * area.area()) pieces.reset();
-      if (pieces) {
+      const auto pieces = occlusion_.uncovered(area, kMaxPieces);
+      // Many pieces cost more than they save unless much of it is covered; a picture is cut
+      // only then.
+      const bool cut = pieces && ((!item.picture && pieces->size() <= kFewPieces) ||
+                                  4 * areaOf(*pieces) <= 3 * area.area());
+      if (cut) {
         item.firstPiece = static_cast<int>(pieces_.size());
         item.pieceCount = static_cast<int>(pieces->size());
         pieces_.insert(pieces_.end(), pieces->begin(), pieces->end());
@@ -386,8 +454,18 @@ void Renderer::drawLeaf(cairo_t* cr, const DisplayObject& obj, double alpha) {
         cairo_rectangle(cr, x0, y0, w, h);
         cairo_clip(cr);
       }
-      cairo_translate(cr, x0, y0);
       setSourceColor(cr, t.color(), alpha);
+      cairo_matrix_t m;
+      cairo_get_matrix(cr, &m);
+      if (m.xy == 0 && m.yx == 0 && m.xx == m.yy && m.xx > 0) {
+        const double ox = m.x0 + x0 * m.xx, oy = m.y0 + y0 * m.yy;
+        if (const TextRaster* raster = texts_.get(&obj, t.layout(), m.xx, ox, oy)) {
+          cairo_identity_matrix(cr);
+          raster->paint(cr, static_cast<int>(std::floor(ox)), static_cast<int>(std::floor(oy)));
+          break;
+        }
+      }
+      cairo_translate(cr, x0, y0);
       t.layout()->draw(cr);
       break;
     }

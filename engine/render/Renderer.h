@@ -8,6 +8,7 @@
 #include "engine/render/DevicePictures.h"
 #include "engine/render/Occlusion.h"
 #include "engine/render/PixelBox.h"
+#include "engine/render/TextRasters.h"
 #include "engine/render/Viewport.h"
 
 namespace engine {
@@ -27,7 +28,8 @@ class OverlayPainter {
 // Draws a display tree with cairo. A frame first lists what it will draw: groups that lie
 // wholly off the buffer are skipped whole, touch-only objects are left out, and what opaque
 // layers above cover wholly is not drawn (a plain rectangle only partly covered is filled only
-// where it shows). Pictures drawn upright are copied 1:1 from copies at device pixels.
+// where it shows). Pictures drawn upright are copied 1:1 from copies at device pixels, and
+// texts that stand still on the pixel grid are painted from their rasters.
 class Renderer {
  public:
   // What the last frame drew (tests and benchmarks).
@@ -50,6 +52,7 @@ class Renderer {
                    const std::string& path, int quality = 90);
   const FrameStats& lastFrame() const { return stats_; }
   const DevicePictures& devicePictures() const { return pictures_; }
+  const TextRasters& textRasters() const { return texts_; }
 
  private:
   struct Item;
@@ -64,6 +67,11 @@ class Renderer {
   void addOccluder(const Item& item);
   void applyClip(cairo_t* cr, int clip);
   void drawItem(cairo_t* cr, const Item& item);
+  // Opaque plain rectangles of one colour are filled together (a strip of bars, one fill) when
+  // nothing drawn between them touches them: the item and those that join its fill.
+  std::vector<std::size_t> joinedFill(std::size_t first);
+  bool joinsFill(const Item& first, const Item& other) const;
+  void drawJoinedFill(cairo_t* cr, const std::vector<std::size_t>& fill);
   void drawLeaf(cairo_t* cr, const DisplayObject& obj, double alpha);
 
   std::vector<Item> items_;
@@ -73,6 +81,7 @@ class Renderer {
   bool clearWhole_ = true;
   Occlusion occlusion_;
   DevicePictures pictures_;
+  TextRasters texts_;
   FrameStats stats_;
   bool antialias_ = false;
 };

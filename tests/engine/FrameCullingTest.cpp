@@ -143,6 +143,60 @@ TEST_F(FrameCullingTest, AClippedLayerHidesOnlyWhatItsClipLetsThrough) {
   EXPECT_EQ(pixel(magenta, 40, 90) & 0xffffff, 0x0000ffu);
 }
 
+// A text that stands still is painted from its raster from its second frame on, with the
+// pixels its glyphs give when drawn one by one; one moved by a fraction of a pixel is drawn
+// directly again, where it now stands.
+TEST_F(FrameCullingTest, ATextPaintedFromItsRasterLooksAsItsGlyphsDrawnDirectly) {
+  display.newRect(display.stage(), 0, 0, 40, 60)->setFill({250, 240, 200});
+  engine::TextSpec spec{"Hoe gaat het? 12/03", "FSMe-Bold", 7, {226, 1, 123, 0.8}};
+  spec.width = 36;
+  auto text = display.newText(display.stage(), spec, 2.3, 5.1);
+  Canvas direct(80, 120), fromRaster(80, 120), moved(80, 120), movedDirect(80, 120);
+  renderOver(direct, 1, 0, 1);
+  for (int frame = 0; frame < 3; ++frame) renderOver(fromRaster, 1, 0, 1);
+  EXPECT_GT(renderer.textRasters().bytes(), 0u);
+  EXPECT_TRUE(samePixels(direct, fromRaster));
+  text->setX(2.55);
+  renderOver(moved, 1, 0, 1);
+  Renderer fresh;
+  cairo_t* cr = cairo_create(movedDirect.surface());
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  fresh.render(display.stage(), movedDirect, viewport);
+  EXPECT_TRUE(samePixels(moved, movedDirect));
+  EXPECT_FALSE(samePixels(moved, direct));
+}
+
+// Rectangles of one colour are filled together only where that leaves the order of what
+// overlaps them as it was: a bar filled early over a label would hide it.
+TEST_F(FrameCullingTest, RectanglesOfOneColourFilledTogetherKeepTheOrderOfWhatTheyOverlap) {
+  display.newRect(display.stage(), 0, 0, 40, 60)->setFill({255, 255, 255});
+  const engine::Color orange{253, 186, 77};
+  display.newRect(display.stage(), 2, 2, 6, 20)->setFill(orange);
+  display.newRect(display.stage(), 10, 2, 6, 20)->setFill({0, 0, 255});  // beside the bars
+  display.newRect(display.stage(), 18, 2, 6, 20)->setFill(orange);
+  // Off the pixel grid, so it is drawn whole: the next bar lies over its middle.
+  display.newRect(display.stage(), 24.25, 10, 10, 4)->setFill({0, 128, 0});
+  display.newRect(display.stage(), 26, 2, 6, 20)->setFill(orange);
+  Canvas canvas(80, 120);
+  renderOver(canvas, 1, 0, 1);
+  EXPECT_EQ(renderer.lastFrame().drawn, 6);
+  struct Probe {
+    int x, y;
+    std::uint32_t rgb;
+  };
+  const Probe probes[] = {
+      {8, 20, 0xfdba4d},   // the first bar
+      {24, 20, 0x0000ff},  // the blue one between
+      {40, 20, 0xfdba4d},  // the second bar, which joins the first one's fill
+      {58, 24, 0xfdba4d},  // the third bar over the green strip: drawn after it
+      {50, 24, 0x008000},  // the green strip beside the third bar
+      {70, 50, 0xffffff},  // the page
+  };
+  for (const auto& p : probes)
+    EXPECT_EQ(pixel(canvas, p.x, p.y) & 0xffffff, p.rgb) << p.x << "," << p.y;
+}
+
 // A picture drawn in pieces around what covers it, its opaque tiles copied and the rest
 // blended, gives the very pixels of drawing it whole and the cover over it.
 TEST_F(FrameCullingTest, APictureMostlyCoveredShowsWhatADrawOfEverythingShows) {
