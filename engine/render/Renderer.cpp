@@ -24,7 +24,7 @@ constexpr double kGroupPad = 32;
 // A partly covered rectangle, or a picture mostly covered, is drawn in at most this many
 // pieces, or whole.
 constexpr std::size_t kMaxPieces = 64;
-constexpr std::size_t kFewPieces = 6;
+constexpr long long kPixelsPerPiece = 8192;
 // How far ahead a plain rectangle looks for others of its colour to fill with it.
 constexpr std::size_t kJoinLookAhead = 32;
 
@@ -319,10 +319,12 @@ void Renderer::hideCovered(const PixelBox& canvas) {
     if (item.plainRect || item.picture) {
       const PixelBox& area = item.plainRect ? item.exactRect : item.box;
       const auto pieces = occlusion_.uncovered(area, kMaxPieces);
-      // Many pieces cost more than they save unless much of it is covered; a picture is cut
-      // only then.
-      const bool cut = pieces && ((!item.picture && pieces->size() <= kFewPieces) ||
-                                  4 * areaOf(*pieces) <= 3 * area.area());
+      // Each piece costs about as much as filling kPixelsPerPiece pixels: cut only where that
+      // leaves out more; a picture, whose cut is a clip, only where much of it is covered.
+      const bool cut = pieces &&
+                       area.area() - areaOf(*pieces) >
+                           kPixelsPerPiece * static_cast<long long>(pieces->size()) &&
+                       (!item.picture || 4 * areaOf(*pieces) <= 3 * area.area());
       if (cut) {
         item.firstPiece = static_cast<int>(pieces_.size());
         item.pieceCount = static_cast<int>(pieces->size());
