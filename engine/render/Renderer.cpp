@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <cairo.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -131,7 +132,17 @@ void Renderer::render(const Group& root, Canvas& canvas, const Viewport& viewpor
                       const std::vector<OverlayPainter*>& overlays) {
   cairo_t* cr = cairo_create(canvas.surface());
   antialias_ = viewport.antialias;
+  targetSurface_ = canvas.surface();
+  target_ = pixman_image_create_bits(
+      PIXMAN_a8r8g8b8, canvas.width(), canvas.height(),
+      reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(targetSurface_)),
+      cairo_image_surface_get_stride(targetSurface_));
   drawTree(cr, root, viewport.contentToPixels(), canvas.width(), canvas.height());
+  pixman_image_unref(target_);
+  target_ = nullptr;
+  // What was painted past the context is the surface's too.
+  cairo_surface_mark_dirty(targetSurface_);
+  targetSurface_ = nullptr;
   for (auto* painter : overlays) {
     cairo_save(cr);
     setMatrix(cr, viewport.contentToPixels());
@@ -369,7 +380,24 @@ void Renderer::applyClip(cairo_t* cr, int clip) {
   cairo_clip(cr);
 }
 
+bool Renderer::paintTextDirectly(const Item& item) {
+  if (!target_ || item.clip >= 0 || item.object->kind() != ObjectKind::Text) return false;
+  const auto& t = static_cast<const TextObject&>(*item.object);
+  const Affine& m = item.m;
+  if (!t.layout() || t.textSpec().height > 0 || !upright(m) || m.a != m.d || m.a <= 0) return false;
+  const double ox = m.e - t.anchorX() * t.width() * m.a;
+  const double oy = m.f - t.anchorY() * t.height() * m.d;
+  const TextRaster* raster = texts_.get(&t, t.layout(), m.a, ox, oy);
+  if (!raster) return false;
+  cairo_surface_flush(targetSurface_);
+  raster->paint(target_, static_cast<int>(std::floor(ox)), static_cast<int>(std::floor(oy)),
+                t.color(), item.alpha);
+  return true;
+}
+
 void Renderer::drawItem(cairo_t* cr, const Item& item) {
+  // Most texts of a frame: painted from their rasters without the context's set-up.
+  if (paintTextDirectly(item)) return;
   cairo_save(cr);
   auto piecesPath = [&] {
     for (int i = item.firstPiece; i < item.firstPiece + item.pieceCount; ++i) {

@@ -67,6 +67,9 @@ class Renderer {
   void addOccluder(const Item& item);
   void applyClip(cairo_t* cr, int clip);
   void drawItem(cairo_t* cr, const Item& item);
+  // An unclipped text standing still on the pixel grid, painted from its raster straight onto
+  // the frame's pixels; false when it is to be drawn through the context.
+  bool paintTextDirectly(const Item& item);
   // Opaque plain rectangles of one colour are filled together (a strip of bars, one fill) when
   // nothing drawn between them touches them: the item and those that join its fill.
   std::vector<std::size_t> joinedFill(std::size_t first);
@@ -82,6 +85,9 @@ class Renderer {
   Occlusion occlusion_;
   DevicePictures pictures_;
   TextRasters texts_;
+  // The frame's pixels while a frame is drawn (null otherwise, as for a capture).
+  cairo_surface_t* targetSurface_ = nullptr;
+  pixman_image_t* target_ = nullptr;
   FrameStats stats_;
   bool antialias_ = false;
 };

@@ -1,9 +1,11 @@
 #include "engine/render/TextRasters.h"
 
 #include <cairo.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -11,6 +13,7 @@
 namespace engine {
 
 TextRaster::~TextRaster() {
+  if (pixels) pixman_image_unref(pixels);
   if (mask) cairo_surface_destroy(mask);
 }
 
@@ -21,6 +24,20 @@ std::size_t TextRaster::bytes() const {
 
 void TextRaster::paint(cairo_t* cr, int atX, int atY) const {
   cairo_mask_surface(cr, mask, atX + x, atY + y);
+}
+
+void TextRaster::paint(pixman_image_t* target, int atX, int atY, const Color& colour,
+                       double alpha) const {
+  // The colour as cairo hands a source to pixman: premultiplied, in sixteen bits.
+  auto channel = [](double v) { return static_cast<std::uint16_t>(v * 65535.0 + 0.5); };
+  const double a = std::clamp(colour.a * alpha, 0.0, 1.0);
+  const pixman_color_t premultiplied{channel(colour.r / 255.0 * a), channel(colour.g / 255.0 * a),
+                                     channel(colour.b / 255.0 * a), channel(a)};
+  pixman_image_t* source = pixman_image_create_solid_fill(&premultiplied);
+  pixman_image_composite32(PIXMAN_OP_OVER, source, pixels, target, 0, 0, 0, 0, atX + x, atY + y,
+                           cairo_image_surface_get_width(mask),
+                           cairo_image_surface_get_height(mask));
+  pixman_image_unref(source);
 }
 
 std::size_t TextRasters::KeyHash::operator()(const Key& k) const {
@@ -51,6 +68,10 @@ std::unique_ptr<TextRaster> TextRasters::make(const TextLayout& layout, double s
   layout.draw(cr);
   cairo_destroy(cr);
   cairo_surface_flush(raster->mask);
+  raster->pixels = pixman_image_create_bits(
+      PIXMAN_a8, x1 - x0, y1 - y0,
+      reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(raster->mask)),
+      cairo_image_surface_get_stride(raster->mask));
   return raster;
 }
 

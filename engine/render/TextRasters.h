@@ -4,15 +4,19 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/core/Geometry.h"
 #include "engine/render/CairoTypes.h"
 #include "engine/render/FontSystem.h"
+
+typedef union pixman_image pixman_image_t;
 
 namespace engine {
 
 // A text's glyph coverage at device pixels, to be painted in any colour.
 struct TextRaster {
-  cairo_surface_t* mask = nullptr;  // A8
-  int x = 0, y = 0;                 // the mask's top-left from the whole pixel of the origin
+  cairo_surface_t* mask = nullptr;   // A8
+  pixman_image_t* pixels = nullptr;  // the same bytes, for painting without a context
+  int x = 0, y = 0;                  // the mask's top-left from the whole pixel of the origin
   TextRaster() = default;
   ~TextRaster();
   TextRaster(const TextRaster&) = delete;
@@ -22,6 +26,9 @@ struct TextRaster {
   // Paints the coverage in the current source with the origin's whole pixel at (atX, atY); cr's
   // matrix is the identity.
   void paint(cairo_t* cr, int atX, int atY) const;
+  // The same onto a target image with nothing clipped, in the colour at that alpha, without
+  // the context's set-up for each text: the way most texts of a frame are painted.
+  void paint(pixman_image_t* target, int atX, int atY, const Color& colour, double alpha) const;
 };
 
 // The rasters of the texts a renderer draws upright. A text that stands at the same place

@@ -151,11 +151,23 @@ TEST_F(FrameCullingTest, ATextPaintedFromItsRasterLooksAsItsGlyphsDrawnDirectly)
   engine::TextSpec spec{"Hoe gaat het? 12/03", "FSMe-Bold", 7, {226, 1, 123, 0.8}};
   spec.width = 36;
   auto text = display.newText(display.stage(), spec, 2.3, 5.1);
+  // And one in a clipped group, cut through its first line.
+  auto clipped = display.newGroup(display.stage());
+  clipped->setClip(engine::boxOf(0, 40, 40, 6));
+  display.newText(*clipped, spec, 2.3, 40.6);
   Canvas direct(80, 120), fromRaster(80, 120), moved(80, 120), movedDirect(80, 120);
   renderOver(direct, 1, 0, 1);
   for (int frame = 0; frame < 3; ++frame) renderOver(fromRaster, 1, 0, 1);
   EXPECT_GT(renderer.textRasters().bytes(), 0u);
   EXPECT_TRUE(samePixels(direct, fromRaster));
+  // The clipped text shows in its band, and nothing of it below.
+  int inBand = 0, below = 0;
+  for (int x = 0; x < 80; ++x) {
+    for (int y = 80; y < 92; ++y) inBand += (pixel(fromRaster, x, y) & 0xffffff) != 0xfaf0c8u;
+    for (int y = 92; y < 120; ++y) below += (pixel(fromRaster, x, y) & 0xffffff) != 0xfaf0c8u;
+  }
+  EXPECT_GT(inBand, 20);
+  EXPECT_EQ(below, 0);
   text->setX(2.55);
   renderOver(moved, 1, 0, 1);
   Renderer fresh;
