@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/display/Group.h"
 #include "engine/display/ImageObject.h"
@@ -140,6 +141,8 @@ void Renderer::render(const Group& root, Canvas& canvas, const Viewport& viewpor
   drawTree(cr, root, viewport.contentToPixels(), canvas.width(), canvas.height());
   pixman_image_unref(target_);
   target_ = nullptr;
+  for (const auto& [colour, image] : sources_) pixman_image_unref(image);
+  sources_.clear();
   // What was painted past the context is the surface's too.
   cairo_surface_mark_dirty(targetSurface_);
   targetSurface_ = nullptr;
@@ -391,8 +394,22 @@ bool Renderer::paintTextDirectly(const Item& item) {
   if (!raster) return false;
   cairo_surface_flush(targetSurface_);
   raster->paint(target_, static_cast<int>(std::floor(ox)), static_cast<int>(std::floor(oy)),
-                t.color(), item.alpha);
+                solidSource(t.color(), item.alpha));
   return true;
+}
+
+pixman_image_t* Renderer::solidSource(const Color& colour, double alpha) {
+  // The colour as cairo hands a source to pixman: premultiplied, in sixteen bits.
+  auto channel = [](double v) { return static_cast<std::uint16_t>(v * 65535.0 + 0.5); };
+  const double a = std::clamp(colour.a * alpha, 0.0, 1.0);
+  const pixman_color_t c{channel(colour.r / 255.0 * a), channel(colour.g / 255.0 * a),
+                         channel(colour.b / 255.0 * a), channel(a)};
+  for (const auto& [known, image] : sources_)
+    if (known.red == c.red && known.green == c.green && known.blue == c.blue &&
+        known.alpha == c.alpha)
+      return image;
+  sources_.emplace_back(c, pixman_image_create_solid_fill(&c));
+  return sources_.back().second;
 }
 
 void Renderer::drawItem(cairo_t* cr, const Item& item) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <pixman.h>
 
 #include "engine/core/Geometry.h"
 #include "engine/render/CairoTypes.h"
@@ -70,6 +73,8 @@ class Renderer {
   // An unclipped text standing still on the pixel grid, painted from its raster straight onto
   // the frame's pixels; false when it is to be drawn through the context.
   bool paintTextDirectly(const Item& item);
+  // A solid source of the colour at that alpha, made once a frame.
+  pixman_image_t* solidSource(const Color& colour, double alpha);
   // Opaque plain rectangles of one colour are filled together (a strip of bars, one fill) when
   // nothing drawn between them touches them: the item and those that join its fill.
   std::vector<std::size_t> joinedFill(std::size_t first);
@@ -88,6 +93,7 @@ class Renderer {
   // The frame's pixels while a frame is drawn (null otherwise, as for a capture).
   cairo_surface_t* targetSurface_ = nullptr;
   pixman_image_t* target_ = nullptr;
+  std::vector<std::pair<pixman_color_t, pixman_image_t*>> sources_;
   FrameStats stats_;
   bool antialias_ = false;
 };

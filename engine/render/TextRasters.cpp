@@ -26,18 +26,10 @@ void TextRaster::paint(cairo_t* cr, int atX, int atY) const {
   cairo_mask_surface(cr, mask, atX + x, atY + y);
 }
 
-void TextRaster::paint(pixman_image_t* target, int atX, int atY, const Color& colour,
-                       double alpha) const {
-  // The colour as cairo hands a source to pixman: premultiplied, in sixteen bits.
-  auto channel = [](double v) { return static_cast<std::uint16_t>(v * 65535.0 + 0.5); };
-  const double a = std::clamp(colour.a * alpha, 0.0, 1.0);
-  const pixman_color_t premultiplied{channel(colour.r / 255.0 * a), channel(colour.g / 255.0 * a),
-                                     channel(colour.b / 255.0 * a), channel(a)};
-  pixman_image_t* source = pixman_image_create_solid_fill(&premultiplied);
+void TextRaster::paint(pixman_image_t* target, int atX, int atY, pixman_image_t* source) const {
   pixman_image_composite32(PIXMAN_OP_OVER, source, pixels, target, 0, 0, 0, 0, atX + x, atY + y,
                            cairo_image_surface_get_width(mask),
                            cairo_image_surface_get_height(mask));
-  pixman_image_unref(source);
 }
 
 std::size_t TextRasters::KeyHash::operator()(const Key& k) const {
@@ -79,7 +71,9 @@ const TextRaster* TextRasters::get(const void* object, const std::shared_ptr<Tex
                                    double scale, double x, double y) {
   if (!layout) return nullptr;
   const Key key{layout.get(), scale, x - std::floor(x), y - std::floor(y)};
-  now_[object] = key;
+  Seen& seen = seen_[object];
+  const bool stoodStill = seen.frame + 1 == frame_ && seen.key == key;
+  seen = {key, frame_};
   auto it = entries_.find(key);
   if (it != entries_.end() && it->second.source.expired()) {
     bytes_ -= it->second.raster ? it->second.raster->bytes() : 0;
@@ -87,8 +81,7 @@ const TextRaster* TextRasters::get(const void* object, const std::shared_ptr<Tex
     it = entries_.end();
   }
   if (it == entries_.end()) {
-    auto seen = before_.find(object);
-    if (seen == before_.end() || !(seen->second == key)) return nullptr;
+    if (!stoodStill) return nullptr;
     Entry e;
     e.source = layout;
     e.raster = make(*layout, scale, key.fx, key.fy);
@@ -100,6 +93,10 @@ const TextRaster* TextRasters::get(const void* object, const std::shared_ptr<Tex
 }
 
 void TextRasters::endFrame(std::size_t budgetBytes) {
+  ++frame_;
+  // Tidied now and then, not every frame: a hit checks that its layout still lives.
+  if (frame_ % kTidyEvery != 0 && bytes_ <= budgetBytes) return;
+  std::erase_if(seen_, [&](const auto& entry) { return entry.second.frame + 1 < frame_; });
   auto bytesOf = [](const Entry& e) { return e.raster ? e.raster->bytes() : 0; };
   std::erase_if(entries_, [&](auto& entry) {
     if (!entry.second.source.expired()) return false;
@@ -112,15 +109,12 @@ void TextRasters::endFrame(std::size_t budgetBytes) {
     std::sort(order.begin(), order.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [drawn, key] : order) {
-      if (bytes_ <= budgetBytes || drawn == frame_) break;
+      if (bytes_ <= budgetBytes || drawn + 1 == frame_) break;
       auto it = entries_.find(key);
       bytes_ -= bytesOf(it->second);
       entries_.erase(it);
     }
   }
-  before_.swap(now_);
-  now_.clear();
-  ++frame_;
 }
 
 }  // namespace engine

@@ -26,9 +26,9 @@ struct TextRaster {
   // Paints the coverage in the current source with the origin's whole pixel at (atX, atY); cr's
   // matrix is the identity.
   void paint(cairo_t* cr, int atX, int atY) const;
-  // The same onto a target image with nothing clipped, in the colour at that alpha, without
-  // the context's set-up for each text: the way most texts of a frame are painted.
-  void paint(pixman_image_t* target, int atX, int atY, const Color& colour, double alpha) const;
+  // The same onto a target image with nothing clipped, in a solid source, without the
+  // context's set-up for each text: the way most texts of a frame are painted.
+  void paint(pixman_image_t* target, int atX, int atY, pixman_image_t* source) const;
 };
 
 // The rasters of the texts a renderer draws upright. A text that stands at the same place
@@ -72,10 +72,17 @@ class TextRasters {
   static std::unique_ptr<TextRaster> make(const TextLayout& layout, double scale, double fx,
                                           double fy);
 
+  static constexpr unsigned long long kTidyEvery = 32;
+  // Where an object stood last, by layout and fraction of a pixel, and in which frame.
+  struct Seen {
+    Key key{};
+    unsigned long long frame = 0;
+  };
+
   std::unordered_map<Key, Entry, KeyHash> entries_;
-  // Where each object stood, by layout and fraction of a pixel, in the frame before and now.
-  std::unordered_map<const void*, Key> before_, now_;
-  unsigned long long frame_ = 0;
+  std::unordered_map<const void*, Seen> seen_;
+  // From 1, so that no object counts as seen in the frame before the first.
+  unsigned long long frame_ = 1;
   std::size_t bytes_ = 0;
 };
 
