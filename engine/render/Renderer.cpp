@@ -158,8 +158,8 @@ void Renderer::render(const Group& root, Canvas& canvas, const Viewport& viewpor
   const std::size_t screen =
       static_cast<std::size_t>(canvas.width()) * static_cast<std::size_t>(canvas.height()) * 4;
   pictures_.endFrame(4 * screen + (16u << 20));
-  // Text rasters are a quarter of a byte a pixel: a few screens' worth of text.
-  texts_.endFrame(screen);
+  // Text rasters are a byte a pixel: a screen's worth of text.
+  texts_.endFrame(screen / 4);
 }
 
 void Renderer::drawTree(cairo_t* cr, const Group& root, const Affine& toPixels, int width,
