@@ -100,11 +100,11 @@ void MoodGraph::placeMasksAndAxis() {
   rect(kRightMaskX, maskTop, kRightMaskWidth, kMaskHeight, kMaskColour)->setTapListener(swallow);
   rect(kAxisX, at_.y(kAxisTop), kAxisWidth, kAxisHeight, kWhite)->setName("grafiekas");
   for (int n = 1; n <= 10; ++n)
-    display.newText(page_, labelSpec(app_.fonts(), std::to_string(n)), kAxisLabelX,
+    display.newText(page_, labelText(app_.fonts(), std::to_string(n)), kAxisLabelX,
                     at_.y(kAxisLabelBase - kAxisLabelStep * n));
 }
 
-engine::TextSpec MoodGraph::labelSpec(const AppFonts& fonts, std::string text) {
+engine::TextSpec MoodGraph::labelText(const AppFonts& fonts, std::string text) {
   engine::TextSpec props;
   props.text = std::move(text);
   props.font = fonts.fontNameRegular;
@@ -113,7 +113,7 @@ engine::TextSpec MoodGraph::labelSpec(const AppFonts& fonts, std::string text) {
   return props;
 }
 
-engine::TextSpec MoodGraph::noticeSpec(const AppFonts& fonts) {
+engine::TextSpec MoodGraph::noticeText(const AppFonts& fonts) {
   engine::TextSpec props;
   props.text = kNoData;
   props.font = fonts.fontNameBold;
@@ -125,10 +125,10 @@ engine::TextSpec MoodGraph::noticeSpec(const AppFonts& fonts) {
 
 std::vector<engine::TextSpec> MoodGraph::textsAhead(const AppFonts& fonts) {
   std::vector<engine::TextSpec> texts = MoodPopup::textsAhead(fonts);
-  for (int n = 1; n <= 10; ++n) texts.push_back(labelSpec(fonts, std::to_string(n)));
+  for (int n = 1; n <= 10; ++n) texts.push_back(labelText(fonts, std::to_string(n)));
   // The dates' digits and stroke, then the notice for a graph without entries.
-  texts.push_back(labelSpec(fonts, "0123456789/"));
-  texts.push_back(noticeSpec(fonts));
+  texts.push_back(labelText(fonts, "0123456789/"));
+  texts.push_back(noticeText(fonts));
   return texts;
 }
 
@@ -165,7 +165,7 @@ void MoodGraph::showEntries(const std::vector<MoodEntry>& entries) {
         [this](const engine::FrameEvent&) { drawBarsInView(); });
   if (entries.empty() && !labelNoData_) {
     labelNoData_ =
-        app_.engine().display().newText(*strip_, noticeSpec(app_.fonts()), kNoticeX, kNoticeY);
+        app_.engine().display().newText(*strip_, noticeText(app_.fonts()), kNoticeX, kNoticeY);
     labelNoData_->setName("labelNoData");
   }
   if (scroller_) scroller_->setStripWidth(scrollWidthFor(entries.size(), labelNoData_ != nullptr));
@@ -201,7 +201,7 @@ void MoodGraph::drawBar(std::size_t i) {
     bar.rect->setFill(MoodPopup::kBarColour);
     bar.rect->setTapListener([this, i](const engine::TapEvent&) { return barTapped(i); });
   }
-  bar.label = display.newText(*strip_, labelSpec(app_.fonts(), bar.entry.label()), x + 2, kBarBase);
+  bar.label = display.newText(*strip_, labelText(app_.fonts(), bar.entry.label()), x + 2, kBarBase);
 }
 
 void MoodGraph::dropBar(std::size_t i) {

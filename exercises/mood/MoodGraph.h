@@ -102,8 +102,8 @@ class MoodGraph {
   void requestEntries();
   void placeMasksAndAxis();
   // An axis number or a bar's date.
-  static engine::TextSpec labelSpec(const AppFonts& fonts, std::string text);
-  static engine::TextSpec noticeSpec(const AppFonts& fonts);
+  static engine::TextSpec labelText(const AppFonts& fonts, std::string text);
+  static engine::TextSpec noticeText(const AppFonts& fonts);
   // Draws the bars that have come into reach of the graph and drops those that left it.
   void drawBarsInView();
   void drawBar(std::size_t i);

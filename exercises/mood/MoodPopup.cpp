@@ -23,22 +23,22 @@ MoodPopup::MoodPopup(App& app, SceneStash& stash, engine::Group& page) : stash_(
   // The shadow rims the whole panel, so its right and lower edges show on the white graph.
   display.newRoundedRect(*group_, -1, -1, kWidth + 2, kHeight + 2, kRadius + 1)->setFill(kShadow);
   display.newRoundedRect(*group_, 0, 0, kWidth, kHeight, kRadius)->setFill({255, 255, 255, 1});
-  auto text = [&](engine::TextSpec spec, double x, double y) {
-    return display.newText(*group_, std::move(spec), x, y);
+  auto text = [&](engine::TextSpec props, double x, double y) {
+    return display.newText(*group_, std::move(props), x, y);
   };
   const AppFonts& fonts = app.fonts();
-  title_ = text(textSpec(fonts.fontNameBold, kTitleColour, kTitle), 50, 10);
-  text(textSpec(fonts.fontNameBold, kTextColour, kScoreCaption), 10, 30);
-  score_ = text(textSpec(fonts.fontNameRegular, kTextColour), 80, 30);
-  text(textSpec(fonts.fontNameBold, kTextColour, kTextCaption), 10, 50);
+  title_ = text(panelText(fonts.fontNameBold, kTitleColour, kTitle), 50, 10);
+  text(panelText(fonts.fontNameBold, kTextColour, kScoreCaption), 10, 30);
+  score_ = text(panelText(fonts.fontNameRegular, kTextColour), 80, 30);
+  text(panelText(fonts.fontNameBold, kTextColour, kTextCaption), 10, 50);
   myTextOmstandigheden_ =
-      text(textSpec(kSystemFont, kTextColour, {}, kTextWidth, kTextHeight), kTextX, kTextY);
+      text(panelText(kSystemFont, kTextColour, {}, kTextWidth, kTextHeight), kTextX, kTextY);
   myTextOmstandigheden_->setName("myTextOmstandigheden");
   group_->setTapListener([this](const engine::TapEvent&) { return hidePopup(); });
 }
 
-engine::TextSpec MoodPopup::textSpec(const std::string& font, const engine::Color& colour,
-                                     std::string text, double width, double height) {
+engine::TextSpec MoodPopup::panelText(const std::string& font, const engine::Color& colour,
+                                      std::string text, double width, double height) {
   engine::TextSpec props;
   props.text = std::move(text);
   props.font = font;
@@ -52,12 +52,12 @@ engine::TextSpec MoodPopup::textSpec(const std::string& font, const engine::Colo
 
 std::vector<engine::TextSpec> MoodPopup::textsAhead(const AppFonts& fonts) {
   // An empty text measures its line from the font's metrics, which take their own time.
-  return {textSpec(fonts.fontNameBold, kTitleColour, kTitle),
-          textSpec(fonts.fontNameBold, kTextColour, kScoreCaption),
-          textSpec(fonts.fontNameBold, kTextColour, kTextCaption),
-          textSpec(fonts.fontNameRegular, kTextColour),
-          textSpec(fonts.fontNameRegular, kTextColour, "0123456789"),
-          textSpec(kSystemFont, kTextColour, {}, kTextWidth, kTextHeight)};
+  return {panelText(fonts.fontNameBold, kTitleColour, kTitle),
+          panelText(fonts.fontNameBold, kTextColour, kScoreCaption),
+          panelText(fonts.fontNameBold, kTextColour, kTextCaption),
+          panelText(fonts.fontNameRegular, kTextColour),
+          panelText(fonts.fontNameRegular, kTextColour, "0123456789"),
+          panelText(kSystemFont, kTextColour, {}, kTextWidth, kTextHeight)};
 }
 
 MoodPopup::~MoodPopup() {

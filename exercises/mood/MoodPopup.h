@@ -63,8 +63,8 @@ class MoodPopup {
  private:
   void fadeTo(double alpha);
   // A text of the panel; with a height, it ends at its last whole line.
-  static engine::TextSpec textSpec(const std::string& font, const engine::Color& colour,
-                                   std::string text = {}, double width = 0, double height = 0);
+  static engine::TextSpec panelText(const std::string& font, const engine::Color& colour,
+                                    std::string text = {}, double width = 0, double height = 0);
 
   SceneStash& stash_;
   engine::GroupPtr group_;

@@ -148,13 +148,13 @@ TEST_F(FrameCullingTest, AClippedLayerHidesOnlyWhatItsClipLetsThrough) {
 // directly again, where it now stands.
 TEST_F(FrameCullingTest, ATextPaintedFromItsRasterLooksAsItsGlyphsDrawnDirectly) {
   display.newRect(display.stage(), 0, 0, 40, 60)->setFill({250, 240, 200});
-  engine::TextSpec spec{"Hoe gaat het? 12/03", "FSMe-Bold", 7, {226, 1, 123, 0.8}};
-  spec.width = 36;
-  auto text = display.newText(display.stage(), spec, 2.3, 5.1);
+  engine::TextSpec words{"Hoe gaat het? 12/03", "FSMe-Bold", 7, {226, 1, 123, 0.8}};
+  words.width = 36;
+  auto text = display.newText(display.stage(), words, 2.3, 5.1);
   // And one in a clipped group, cut through its first line.
   auto clipped = display.newGroup(display.stage());
   clipped->setClip(engine::boxOf(0, 40, 40, 6));
-  display.newText(*clipped, spec, 2.3, 40.6);
+  display.newText(*clipped, words, 2.3, 40.6);
   Canvas direct(80, 120), fromRaster(80, 120), moved(80, 120), movedDirect(80, 120);
   renderOver(direct, 1, 0, 1);
   for (int frame = 0; frame < 3; ++frame) renderOver(fromRaster, 1, 0, 1);
