@@ -44,6 +44,23 @@ struct FieldSpec {
   std::optional<engine::Color> placeholderColor;
   bool hasBackground = true;
   std::optional<engine::FieldFont> font;  // `fontTextObject` when not given
+
+  // A multi-line box that shows its prompt until something is typed, cut at byteLimit bytes;
+  // the single-line corrections do not apply to it.
+  static FieldSpec promptedBox(std::string name, double x, double y, double width, double height,
+                               const std::string& prompt, std::size_t byteLimit) {
+    FieldSpec box;
+    box.name = std::move(name);
+    box.kind = engine::FieldKind::Box;
+    box.x = x;
+    box.y = y;
+    box.width = width;
+    box.height = height;
+    box.firstText = prompt;
+    box.placeholder = prompt;
+    box.byteLimit = byteLimit;
+    return box;
+  }
 };
 
 // A registered field of a screen with its page position: `relYholder` is its y relative to the

@@ -56,16 +56,8 @@ double PostDetailOverlay::layOutPage(int, double cursor) {
   controls.place = [this] { saveReactie(); };
   page_ = std::make_unique<PostDetailPage>(app(), *content().group(), pageCoordinates(),
                                            std::move(controls));
-  FieldSpec box;
-  box.name = "reactie";
-  box.kind = engine::FieldKind::Box;
-  box.x = 15;
-  box.y = pageY(kOutOfSightY);
-  box.width = 290;
-  box.height = 60;
-  box.firstText = kPlaceholder;
-  box.placeholder = kPlaceholder;
-  box.byteLimit = kReactionByteLimit;
+  FieldSpec box = FieldSpec::promptedBox("reactie", 15, pageY(kOutOfSightY), 290, 60, kPlaceholder,
+                                         kReactionByteLimit);
   box.alpha = 0;
   // The text area picture beneath draws the box.
   box.hasBackground = false;

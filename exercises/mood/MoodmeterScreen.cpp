@@ -98,17 +98,8 @@ double MoodmeterScreen::layOutEntryPage(double cursor) {
   MarkDoneRowSpec row = MarkDoneRowSpec::at(end - kRowAboveEnd);
   row.keepsPosition = true;
   markDone_ = std::make_unique<MarkDoneRow>(app(), *content().group(), row, [this] { saveMood(); });
-  // A multi-line box: the single-line corrections do not apply.
-  FieldSpec box;
-  box.name = kBoxName;
-  box.kind = engine::FieldKind::Box;
-  box.x = kBoxX;
-  box.y = pageY(kBoxY);
-  box.width = kBoxWidth;
-  box.height = kBoxHeight;
-  box.firstText = kPlaceholder;
-  box.placeholder = kPlaceholder;
-  box.byteLimit = kByteLimit;
+  FieldSpec box = FieldSpec::promptedBox(kBoxName, kBoxX, pageY(kBoxY), kBoxWidth, kBoxHeight,
+                                         kPlaceholder, kByteLimit);
   box.shift = kShift;
   box.alpha = 1;
   addField(box);

@@ -73,16 +73,8 @@ double PhotoExerciseScreen::layOutForm() {
                        kBlockHeight, true);
   showSquare(kSquarePlaceholder, engine::Dir::Resource);
 
-  FieldSpec box;
-  box.name = "myTextBox";
-  box.kind = engine::FieldKind::Box;
-  box.x = kBoxX;
-  box.y = pageY(kBoxY);
-  box.width = kBoxWidth;
-  box.height = kBoxHeight;
-  box.firstText = kPlaceholder;
-  box.placeholder = kPlaceholder;
-  box.byteLimit = kByteLimit;
+  FieldSpec box = FieldSpec::promptedBox("myTextBox", kBoxX, pageY(kBoxY), kBoxWidth, kBoxHeight,
+                                         kPlaceholder, kByteLimit);
   box.alpha = 0;
   std::weak_ptr<engine::NativeField> field = addField(box).field;
   stash().after(kBoxFadeDelayMs, [this, field] {

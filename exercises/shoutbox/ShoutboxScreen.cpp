@@ -80,16 +80,8 @@ double ShoutboxScreen::layOutShoutPage(double cursor) {
   shoutButton->setName("shoutButton");
   ContentGroup::keepPosition(*shoutButton);
 
-  FieldSpec box;
-  box.name = "myTextBox";
-  box.kind = engine::FieldKind::Box;
-  box.x = kBoxX;
-  box.y = pageY(kBoxY);
-  box.width = kBoxWidth;
-  box.height = kBoxHeight;
-  box.firstText = kPrompt;
-  box.placeholder = kPrompt;
-  box.byteLimit = kByteLimit;
+  FieldSpec box = FieldSpec::promptedBox("myTextBox", kBoxX, pageY(kBoxY), kBoxWidth, kBoxHeight,
+                                         kPrompt, kByteLimit);
   box.shift = kEditShift;
   box.alpha = 1;
   box.textColor = kTextColour;

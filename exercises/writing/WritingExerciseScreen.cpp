@@ -72,17 +72,10 @@ double WritingExerciseScreen::layOutWritingPage(double cursor) {
   // The boxes at their fixed places on the page, registered box 1, 2, 3. They are
   // multi-line boxes, so the single-line corrections do not apply.
   for (std::size_t i = 0; i < kBoxes; ++i) {
-    FieldSpec box;
-    box.name = "myTextBox" + std::to_string(i + 1);
-    box.kind = engine::FieldKind::Box;
-    box.x = kBoxX;
-    box.y = pageY(kBoxY[i]);
-    box.width = kBoxWidth;
-    box.height = kBoxHeight;
-    box.firstText = kPlaceholders[i];
-    box.placeholder = kPlaceholders[i];
+    FieldSpec box =
+        FieldSpec::promptedBox("myTextBox" + std::to_string(i + 1), kBoxX, pageY(kBoxY[i]),
+                               kBoxWidth, kBoxHeight, kPlaceholders[i], kByteLimit);
     box.placeholderColor = kGreyFieldText;
-    box.byteLimit = kByteLimit;
     box.shift = kShift[i];
     box.alpha = 1;
     addField(box);
