@@ -79,13 +79,9 @@ std::unique_ptr<DevicePicture> DevicePictures::make(const Picture& picture, cons
   // loop where it was decoded ahead.
   const bool whole = p->surface == source && part.x0 == 0 && part.y0 == 0 &&
                      w == picture.pixelWidth() && h == picture.pixelHeight();
-  const PictureCoverage made =
-      whole ? PictureCoverage{} : PictureCoverage::of(p->surface, {p->x, p->y, p->x + w, p->y + h});
-  const PictureCoverage& coverage = whole ? picture.coverage() : made;
-  p->opaque = coverage.opaque;
-  p->drawn = coverage.drawn;
-  p->solid = coverage.solid;
-  p->mixed = coverage.mixed;
+  static_cast<PictureCoverage&>(*p) =
+      whole ? picture.coverage()
+            : PictureCoverage::of(p->surface, {p->x, p->y, p->x + w, p->y + h});
   return p;
 }
 

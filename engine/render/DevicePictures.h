@@ -7,24 +7,20 @@
 
 #include "engine/render/CairoTypes.h"
 #include "engine/render/Picture.h"
+#include "engine/render/PictureCoverage.h"
 #include "engine/render/PixelBox.h"
 
 namespace engine {
 
 // A picture, or a part of one (a sheet's frame), at the pixel size it is drawn at: resampled
 // once with a good filter, so that frames copy it 1:1; with the parts that are see-through
-// marked, so that those are never blended and the opaque ones can hide what lies beneath.
-struct DevicePicture {
+// marked (its coverage, in the part's pixels), so that those are never blended and the opaque
+// ones can hide what lies beneath.
+struct DevicePicture : PictureCoverage {
   cairo_surface_t* surface = nullptr;  // the resampled copy, or the source itself when 1:1
   bool ownsSurface = false;
   int x = 0, y = 0;  // where the part starts in the surface
   int width = 0, height = 0;
-  bool opaque = false;
-  // Boxes (in the part's pixels) holding every pixel that is not wholly transparent, and boxes
-  // of wholly opaque pixels.
-  std::vector<PixelBox> drawn;
-  std::vector<PixelBox> solid;
-  std::vector<PixelBox> mixed;  // drawn, not wholly opaque
 
   DevicePicture() = default;
   ~DevicePicture();

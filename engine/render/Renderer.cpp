@@ -26,6 +26,7 @@ constexpr double kGroupPad = 32;
 // A partly covered rectangle, or a picture mostly covered, is drawn in at most this many
 // pieces, or whole.
 constexpr std::size_t kMaxPieces = 64;
+// What drawing a piece costs beyond its pixels, in pixels filled (measured).
 constexpr long long kPixelsPerPiece = 8192;
 // How far ahead a plain rectangle looks for others of its colour to fill with it.
 constexpr std::size_t kJoinLookAhead = 32;
@@ -195,8 +196,8 @@ void Renderer::drawTree(cairo_t* cr, const Group& root, const Affine& toPixels, 
       }
       activeClip = item.clip;
     }
-    if (const std::vector<std::size_t> fill = joinedFill(i); fill.size() > 1) {
-      drawJoinedFill(cr, fill);
+    if (joinFill(i)) {
+      drawJoinedFill(cr);
     } else {
       drawItem(cr, item);
       ++stats_.drawn;
@@ -214,37 +215,37 @@ bool Renderer::joinsFill(const Item& first, const Item& other) const {
   return a->r == b->r && a->g == b->g && a->b == b->b && b->a >= 1;
 }
 
-std::vector<std::size_t> Renderer::joinedFill(std::size_t first) {
+bool Renderer::joinFill(std::size_t first) {
   const Item& head = items_[first];
-  std::vector<std::size_t> fill{first};
   if (!head.plainRect || head.alpha < 1 ||
       static_cast<const RectObject&>(*head.object).fill()->a < 1)
-    return fill;
+    return false;
+  fill_.assign(1, first);
   // A later rectangle is filled early only when nothing drawn before it in between touches it.
-  std::vector<PixelBox> between;
+  between_.clear();
   const std::size_t end = std::min(items_.size(), first + 1 + kJoinLookAhead);
   for (std::size_t j = first + 1; j < end; ++j) {
     Item& other = items_[j];
     if (other.hidden) continue;
-    const bool clear = std::none_of(between.begin(), between.end(),
+    const bool clear = std::none_of(between_.begin(), between_.end(),
                                     [&](const PixelBox& b) { return b.intersects(other.box); });
     if (clear && joinsFill(head, other)) {
       other.joined = true;
-      fill.push_back(j);
+      fill_.push_back(j);
     } else {
-      between.push_back(other.box);
+      between_.push_back(other.box);
     }
   }
-  return fill;
+  return fill_.size() > 1;
 }
 
-void Renderer::drawJoinedFill(cairo_t* cr, const std::vector<std::size_t>& fill) {
+void Renderer::drawJoinedFill(cairo_t* cr) {
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  const Item& head = items_[fill.front()];
+  const Item& head = items_[fill_.front()];
   setSourceColor(cr, *static_cast<const RectObject&>(*head.object).fill(), 1);
-  for (std::size_t i : fill) {
+  for (std::size_t i : fill_) {
     const Item& item = items_[i];
     if (item.pieceCount < 0) {
       const PixelBox& b = item.exactRect;

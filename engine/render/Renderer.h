@@ -76,16 +76,21 @@ class Renderer {
   // A solid source of the colour at that alpha, made once a frame.
   pixman_image_t* solidSource(const Color& colour, double alpha);
   // Opaque plain rectangles of one colour are filled together (a strip of bars, one fill) when
-  // nothing drawn between them touches them: the item and those that join its fill.
-  std::vector<std::size_t> joinedFill(std::size_t first);
+  // nothing drawn between them touches them: true when others join the item's fill, which
+  // fill_ then lists.
+  bool joinFill(std::size_t first);
   bool joinsFill(const Item& first, const Item& other) const;
-  void drawJoinedFill(cairo_t* cr, const std::vector<std::size_t>& fill);
+  void drawJoinedFill(cairo_t* cr);
   void drawLeaf(cairo_t* cr, const DisplayObject& obj, double alpha);
 
   std::vector<Item> items_;
   std::vector<ClipRegion> clips_;
   std::vector<PixelBox> pieces_;
   std::vector<PixelBox> clearPieces_;
+  // The joined fill being drawn, and the boxes drawn between its rectangles (kept, not made
+  // again for every rectangle of every frame).
+  std::vector<std::size_t> fill_;
+  std::vector<PixelBox> between_;
   bool clearWhole_ = true;
   Occlusion occlusion_;
   DevicePictures pictures_;
