@@ -26,8 +26,10 @@ constexpr double kGroupPad = 32;
 // A partly covered rectangle, or a picture mostly covered, is drawn in at most this many
 // pieces, or whole.
 constexpr std::size_t kMaxPieces = 64;
-// What drawing a piece costs beyond its pixels, in pixels filled (measured).
+// What drawing a piece costs beyond its pixels, in pixels filled (measured): through the
+// context, and filled straight into the frame's pixels.
 constexpr long long kPixelsPerPiece = 8192;
+constexpr long long kPixelsPerDirectPiece = 256;
 // How far ahead a plain rectangle looks for others of its colour to fill with it.
 constexpr std::size_t kJoinLookAhead = 32;
 
@@ -170,6 +172,7 @@ void Renderer::drawTree(cairo_t* cr, const Group& root, const Affine& toPixels, 
   pieces_.clear();
   stats_ = {};
   const PixelBox canvas{0, 0, width, height};
+  canvas_ = canvas;
   collect(root, toPixels, 1.0, -1, canvas);
   hideCovered(canvas);
 
@@ -240,6 +243,17 @@ bool Renderer::joinFill(std::size_t first) {
 }
 
 void Renderer::drawJoinedFill(cairo_t* cr) {
+  const Item& first = items_[fill_.front()];
+  if (fillsDirectly(first)) {
+    cairo_surface_flush(targetSurface_);
+    const std::uint32_t pixel = opaquePixel(first);
+    for (std::size_t i : fill_) {
+      fillDirectly(items_[i], pixel);
+      ++stats_.drawn;
+    }
+    cairo_surface_mark_dirty(targetSurface_);
+    return;
+  }
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
@@ -336,10 +350,11 @@ void Renderer::hideCovered(const PixelBox& canvas) {
       const auto pieces = occlusion_.uncovered(area, kMaxPieces);
       // Each piece costs about as much as filling kPixelsPerPiece pixels: cut only where that
       // leaves out more; a picture, whose cut is a clip, only where much of it is covered.
-      const bool cut = pieces &&
-                       area.area() - areaOf(*pieces) >
-                           kPixelsPerPiece * static_cast<long long>(pieces->size()) &&
-                       (!item.picture || 4 * areaOf(*pieces) <= 3 * area.area());
+      const long long perPiece = fillsDirectly(item) ? kPixelsPerDirectPiece : kPixelsPerPiece;
+      const bool cut =
+          pieces &&
+          area.area() - areaOf(*pieces) > perPiece * static_cast<long long>(pieces->size()) &&
+          (!item.picture || 4 * areaOf(*pieces) <= 3 * area.area());
       if (cut) {
         item.firstPiece = static_cast<int>(pieces_.size());
         item.pieceCount = static_cast<int>(pieces->size());
@@ -396,6 +411,9 @@ bool Renderer::paintTextDirectly(const Item& item) {
   cairo_surface_flush(targetSurface_);
   raster->paint(target_, static_cast<int>(std::floor(ox)), static_cast<int>(std::floor(oy)),
                 solidSource(t.color(), item.alpha));
+  // Or cairo, still taking a fresh surface for clear, would draw what follows over it as if
+  // nothing were there.
+  cairo_surface_mark_dirty(targetSurface_);
   return true;
 }
 
@@ -413,9 +431,48 @@ pixman_image_t* Renderer::solidSource(const Color& colour, double alpha) {
   return sources_.back().second;
 }
 
+bool Renderer::fillsDirectly(const Item& item) const {
+  if (!target_ || !item.plainRect || item.alpha < 1 ||
+      static_cast<const RectObject&>(*item.object).fill()->a < 1)
+    return false;
+  // Clipped, only by a clip on whole pixels: every pixel it lets through, it lets through whole.
+  return item.clip < 0 || clips_[static_cast<std::size_t>(item.clip)].inner ==
+                              clips_[static_cast<std::size_t>(item.clip)].outer;
+}
+
+std::uint32_t Renderer::opaquePixel(const Item& item) {
+  // The colour as cairo fills it: in sixteen bits first, then the high byte.
+  const Color& c = *static_cast<const RectObject&>(*item.object).fill();
+  auto channel = [](double v) {
+    return static_cast<std::uint32_t>(static_cast<std::uint16_t>(v / 255.0 * 65535.0 + 0.5) >> 8);
+  };
+  return 0xff000000u | channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
+}
+
+void Renderer::fillDirectly(const Item& item, std::uint32_t pixel) {
+  const PixelBox limit =
+      item.clip < 0 ? canvas_
+                    : clips_[static_cast<std::size_t>(item.clip)].inner.intersection(canvas_);
+  auto fill = [&](const PixelBox& box) {
+    const PixelBox b = box.intersection(limit);
+    if (b.empty()) return;
+    pixman_fill(pixman_image_get_data(target_), pixman_image_get_stride(target_) / 4, 32, b.x0,
+                b.y0, b.x1 - b.x0, b.y1 - b.y0, pixel);
+  };
+  if (item.pieceCount < 0) fill(item.exactRect);
+  for (int k = item.firstPiece; k < item.firstPiece + item.pieceCount; ++k)
+    fill(pieces_[static_cast<std::size_t>(k)]);
+}
+
 void Renderer::drawItem(cairo_t* cr, const Item& item) {
   // Most texts of a frame: painted from their rasters without the context's set-up.
   if (paintTextDirectly(item)) return;
+  if (fillsDirectly(item)) {
+    cairo_surface_flush(targetSurface_);
+    fillDirectly(item, opaquePixel(item));
+    cairo_surface_mark_dirty(targetSurface_);
+    return;
+  }
   cairo_save(cr);
   auto piecesPath = [&] {
     for (int i = item.firstPiece; i < item.firstPiece + item.pieceCount; ++i) {

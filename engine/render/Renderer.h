@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,8 +32,9 @@ class OverlayPainter {
 // Draws a display tree with cairo. A frame first lists what it will draw: groups that lie
 // wholly off the buffer are skipped whole, touch-only objects are left out, and what opaque
 // layers above cover wholly is not drawn (a plain rectangle only partly covered is filled only
-// where it shows). Pictures drawn upright are copied 1:1 from copies at device pixels, and
-// texts that stand still on the pixel grid are painted from their rasters.
+// where it shows). Pictures drawn upright are copied 1:1 from copies at device pixels, texts
+// that stand still on the pixel grid are painted from their rasters, and opaque rectangles on
+// whole pixels are filled straight into the frame's pixels.
 class Renderer {
  public:
   // What the last frame drew (tests and benchmarks).
@@ -73,6 +75,11 @@ class Renderer {
   // An unclipped text standing still on the pixel grid, painted from its raster straight onto
   // the frame's pixels; false when it is to be drawn through the context.
   bool paintTextDirectly(const Item& item);
+  // An opaque plain rectangle, unclipped or clipped on whole pixels, is filled straight into
+  // the frame's pixels: a piece then costs next to nothing, so what covers it is cut out.
+  bool fillsDirectly(const Item& item) const;
+  void fillDirectly(const Item& item, std::uint32_t pixel);
+  static std::uint32_t opaquePixel(const Item& item);
   // A solid source of the colour at that alpha, made once a frame.
   pixman_image_t* solidSource(const Color& colour, double alpha);
   // Opaque plain rectangles of one colour are filled together (a strip of bars, one fill) when
@@ -92,6 +99,7 @@ class Renderer {
   std::vector<std::size_t> fill_;
   std::vector<PixelBox> between_;
   bool clearWhole_ = true;
+  PixelBox canvas_;
   Occlusion occlusion_;
   DevicePictures pictures_;
   TextRasters texts_;

@@ -179,6 +179,23 @@ TEST_F(FrameCullingTest, ATextPaintedFromItsRasterLooksAsItsGlyphsDrawnDirectly)
   EXPECT_FALSE(samePixels(moved, direct));
 }
 
+// Opaque rectangles and still texts are written into the frame's pixels past cairo. On a
+// canvas cairo has never drawn on, what it draws next must still blend with them, not take
+// the canvas for empty.
+TEST_F(FrameCullingTest, AFreshCanvasShowsWhatWasWrittenPastCairoUnderAVeil) {
+  display.newRect(display.stage(), 0, 0, 40, 60)->setFill({250, 240, 200});
+  display.newText(display.stage(), {"Hoe gaat het?", "FSMe-Bold", 7, {226, 1, 123, 1}}, 2, 5);
+  display.newRect(display.stage(), 0, 0, 40, 30)->setFill({0, 0, 0, 0.5});
+  Canvas seen(80, 120);
+  for (int frame = 0; frame < 3; ++frame) renderOver(seen, 1, 0, 1);
+  ASSERT_GT(renderer.textRasters().bytes(), 0u);
+  ASSERT_FALSE(renderer.lastFrame().cleared);
+  Canvas fresh(80, 120);
+  renderer.render(display.stage(), fresh, viewport);
+  EXPECT_TRUE(samePixels(seen, fresh));
+  EXPECT_NEAR(static_cast<int>(pixel(fresh, 70, 50) & 0xff), 100, 1);  // 200 under the veil
+}
+
 // Rectangles of one colour are filled together only where that leaves the order of what
 // overlaps them as it was: a bar filled early over a label would hide it.
 TEST_F(FrameCullingTest, RectanglesOfOneColourFilledTogetherKeepTheOrderOfWhatTheyOverlap) {
