@@ -29,6 +29,20 @@ bool headerSize(std::span<const unsigned char> bytes, long long& width, long lon
   return true;
 }
 
+// Whether every chunk up to the end chunk lies within the bytes: its length, type, data and
+// check. The decoder sets aside a chunk's stated length before reading it, so a few bytes that
+// claim a gigabyte would have it ask for one; a chunk that runs past the end fails anyway.
+bool chunksWithinBytes(std::span<const unsigned char> bytes) {
+  std::size_t at = sizeof kSignature;
+  while (bytes.size() - at >= 8) {
+    const std::uint64_t length = bigEndian32(bytes.data() + at);
+    if (length + 12 > bytes.size() - at) return false;
+    if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return true;
+    at += 12 + static_cast<std::size_t>(length);
+  }
+  return true;
+}
+
 struct ByteReader {
   std::span<const unsigned char> bytes;
   std::size_t pos = 0;
@@ -53,7 +67,7 @@ cairo_surface_t* decodePng(std::span<const unsigned char> bytes) {
   long long width = 0;
   long long height = 0;
   if (!isPng(bytes) || !headerSize(bytes, width, height) ||
-      !withinPictureBudget(width, height, Picture::kMaxShownPixels))
+      !withinPictureBudget(width, height, Picture::kMaxShownPixels) || !chunksWithinBytes(bytes))
     return nullptr;
   ByteReader reader{bytes};
   cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readBytes, &reader);

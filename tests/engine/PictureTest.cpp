@@ -54,6 +54,29 @@ Bytes pngClaiming(std::uint32_t width, std::uint32_t height) {
   return bytes;
 }
 
+// A small PNG with a text chunk before its end chunk: its stated length is the data's
+// unless given, and the file may go on after its end chunk.
+Bytes pngWithText(std::uint32_t statedLength = 0, Bytes after = {}) {
+  Bytes bytes = png(8, 8);
+  const std::string text = "Comment\0gemaakt in de test";
+  const std::uint32_t length = statedLength ? statedLength : text.size();
+  Bytes chunk;
+  for (int i = 0; i < 4; ++i) chunk.push_back(static_cast<unsigned char>(length >> (24 - 8 * i)));
+  chunk.insert(chunk.end(), {'t', 'E', 'X', 't'});
+  chunk.insert(chunk.end(), text.begin(), text.end());
+  // The chunk's check: CRC-32 of its type and data.
+  std::uint32_t check = 0xFFFFFFFFu;
+  for (std::size_t i = 4; i < chunk.size(); ++i) {
+    check ^= chunk[i];
+    for (int bit = 0; bit < 8; ++bit) check = (check >> 1) ^ (0xEDB88320u & (0u - (check & 1u)));
+  }
+  check = ~check;
+  for (int i = 0; i < 4; ++i) chunk.push_back(static_cast<unsigned char>(check >> (24 - 8 * i)));
+  bytes.insert(bytes.end() - 12, chunk.begin(), chunk.end());
+  bytes.insert(bytes.end(), after.begin(), after.end());
+  return bytes;
+}
+
 // A CMYK JPEG of one colour, each ink stored inverted (255 is none), as editors write them.
 Bytes cmykJpeg(int width, int height, unsigned char c, unsigned char m, unsigned char y,
                unsigned char k) {
@@ -122,6 +145,9 @@ TEST(PictureTest, DecodesByContentWithinThePixelBudgetAndRefusesAnythingElse) {
       {"PNG at the budget", png(4096, 4096), std::nullopt},
       {"PNG claiming 20000 x 20000", pngClaiming(20000, 20000), std::nullopt},
       {"PNG claiming the largest size", pngClaiming(0xFFFFFFFF, 0xFFFFFFFF), std::nullopt},
+      {"PNG with a text", pngWithText(), std::pair{8, 8}},
+      {"PNG with bytes after its end", pngWithText(0, {'e', 'x', 't', 'r', 'a'}), std::pair{8, 8}},
+      {"PNG whose text claims a gigabyte", pngWithText(1u << 30), std::nullopt},
       {"cut JPEG claiming 16384 x 16384", truncatedClaiming(16384, 16384), std::nullopt},
       {"GIF", gif, std::nullopt},
       {"text", Bytes{'n', 'o', ' ', 'p', 'i', 'c'}, std::nullopt},
