@@ -58,7 +58,8 @@ Bytes pngClaiming(std::uint32_t width, std::uint32_t height) {
 // unless given, and the file may go on after its end chunk.
 Bytes pngWithText(std::uint32_t statedLength = 0, Bytes after = {}) {
   Bytes bytes = png(8, 8);
-  const std::string text = "Comment\0gemaakt in de test";
+  // A keyword, a zero byte, then the text.
+  const std::string text = std::string("Comment") + '\0' + "gemaakt in de test";
   const std::uint32_t length = statedLength ? statedLength : text.size();
   Bytes chunk;
   for (int i = 0; i < 4; ++i) chunk.push_back(static_cast<unsigned char>(length >> (24 - 8 * i)));
